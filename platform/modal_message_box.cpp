@@ -1,0 +1,79 @@
+#include "platform/modal_message_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+// A box with Yes and No has no way out but those two answers: Escape and a close request
+// from the desktop are swallowed.
+class AnswerOnlyBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (answerOnly_ && event->key() == Qt::Key_Escape) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (answerOnly_ && !answered_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+    void done(int r) override {
+        if (answerOnly_ && clickedButton() == nullptr) {
+            return; // a reject that no button asked for
+        }
+        answered_ = true;
+        QMessageBox::done(r);
+    }
+
+public:
+    bool answerOnly_ = false;
+
+private:
+    bool answered_ = false;
+};
+
+QMessageBox::Icon iconFor(int flags) {
+    switch (flags & 0x70) {
+    case MsgFlags::Question:
+        return QMessageBox::Question;
+    case MsgFlags::Exclamation:
+        return QMessageBox::Warning;
+    case MsgFlags::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
+    AnswerOnlyBox box(iconFor(flags), title, text, QMessageBox::NoButton,
+                      QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if ((flags & 0x0F) == MsgFlags::YesNo) {
+        // Standard buttons, so that they speak the desktop's language; Escape and close are
+        // swallowed by the box itself.
+        box.answerOnly_ = true;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        return box.exec() == QMessageBox::No ? MsgResult::No : MsgResult::Yes;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return MsgResult::Ok;
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/sound_player.h"
+
+#include "platform/effect_sound_player.h"
+
+namespace platform {
+namespace {
+
+// Created at the first play: until a sound is asked for, no audio code runs.
+std::unique_ptr<SoundPlayer>& current() {
+    static std::unique_ptr<SoundPlayer> player;
+    return player;
+}
+
+} // namespace
+
+SoundPlayer& soundPlayer() {
+    auto& player = current();
+    if (!player) {
+        player = std::make_unique<EffectSoundPlayer>();
+    }
+    return *player;
+}
+
+std::unique_ptr<SoundPlayer> replaceSoundPlayer(std::unique_ptr<SoundPlayer> player) {
+    auto previous = std::move(current());
+    current() = std::move(player);
+    return previous;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/colori.h"
+
+#include <array>
+#include <cstdint>
+
+// The background palettes: 18 light and bright colours each, stored as the platform holds them
+// (red in the low byte). A colour standing at several positions is drawn more often.
+namespace palette {
+
+using Palette = std::array<std::uint32_t, 18>;
+
+// The start screen.
+extern const Palette ColoriAvvio;
+// The five race boards.
+extern const Palette ColoriEs;
+
+// Position p from 1 to 18: Estrai(18) + 1.
+int estraiPosizione();
+
+// The colour at position p (1 to 18) of a palette.
+Rgb colore(const Palette& palette, int posizione);
+
+// One draw from the shared generator: the colour of a new background.
+Rgb estraiColore(const Palette& palette);
+
+} // namespace palette

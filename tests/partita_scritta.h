@@ -1,0 +1,83 @@
+#pragma once
+
+// A race written as a line of moves, so that a case reads like the game:
+//   "R L41 C4 P"  red moves first; red rolls number 4 with sign draw 1; red clicks square 4;
+//                 green clicks the start box.
+// Moves: L<n><s> roll with number draw n (0-5) and sign draw s (0-2), C<i> click square i,
+// P click the start box, W click the win button. The first word, R or V, names the first mover.
+
+#include "banco_prova.h"
+#include "race/corsa.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace prova {
+
+// What a script does on the board: by default the rule calls; a screen test clicks instead.
+struct Azioni {
+    std::function<void()> lancio, partenza, vittoria;
+    std::function<void(qint16)> casella;
+};
+
+inline Azioni azioniDi(Corsa& c) {
+    return {[&c] { c.EseguiLancio(); }, [&c] { c.ScegliPartenza(); },
+            [&c] { c.DichiaraVittoria(); }, [&c](qint16 i) { c.ScegliCasella(i); }};
+}
+
+// Starts the race (background draw 0) and plays the moves.
+inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const Azioni& a,
+                  const QString& script) {
+    const QStringList mosse = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    banco.estrai(0, 18);
+    banco.estrai(mosse.value(0) == QLatin1String("R") ? 1 : 0, 2);
+    nuovaPartita();
+    for (const QString& m : mosse.mid(1)) {
+        switch (m.at(0).toLatin1()) {
+        case 'L':
+            banco.estrai(m.mid(1, 1).toInt(), 6);
+            banco.estrai(m.mid(2, 1).toInt(), 3);
+            a.lancio();
+            break;
+        case 'C':
+            a.casella(static_cast<qint16>(m.mid(1).toInt()));
+            break;
+        case 'P':
+            a.partenza();
+            break;
+        case 'W':
+            a.vittoria();
+            break;
+        default:
+            qFatal("unknown move %s", qPrintable(m));
+        }
+    }
+}
+
+inline void gioca(Banco& banco, Corsa& c, const QString& script) {
+    gioca(banco, [&c] { c.NuovaPartita(); }, azioniDi(c), script);
+}
+
+// The coloured squares, e.g. "R4 V2", in square order.
+inline QString caselleColorate(const VistaCorsa& v) {
+    QStringList out;
+    for (int i = 1; i <= 30; ++i) {
+        if (v.coloreCasella[i] == colori::Rosso) {
+            out << QStringLiteral("R%1").arg(i);
+        } else if (v.coloreCasella[i] == colori::Verde) {
+            out << QStringLiteral("V%1").arg(i);
+        } else if (v.coloreCasella[i] != colori::Grigio) {
+            out << QStringLiteral("?%1").arg(i);
+        }
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+inline QString nomeColore(Rgb c) {
+    return c == colori::Rosso ? QStringLiteral("R") : c == colori::Verde ? QStringLiteral("V")
+                               : c == colori::Grigio ? QStringLiteral("-")
+                                                     : QString::number(c, 16);
+}
+
+} // namespace prova
