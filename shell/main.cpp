@@ -1,6 +1,11 @@
+#include "shell/applicazione.h"
+#include "shell/modulo1.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    PreparaApplicazione(app);
+    Modulo1::Main();
+    return QApplication::exec();
 }

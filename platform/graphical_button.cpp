@@ -1,0 +1,76 @@
+#include "platform/graphical_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOption>
+#include <qdrawutil.h>
+
+namespace platform {
+
+GraphicalButton::GraphicalButton(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the face covers every pixel
+}
+
+void GraphicalButton::setFaceColour(Rgb colour) {
+    if (colour != face_) {
+        face_ = colour;
+        update();
+    }
+}
+
+void GraphicalButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+QSize GraphicalButton::sizeHint() const { return {75, 75}; }
+
+void GraphicalButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const bool down = isDown();
+    const QBrush face{QColor::fromRgb(face_)};
+
+    // Classic two-pixel bevel: light above and left, dark below and right; sunk when pressed.
+    qDrawWinButton(&p, r, palette(), down, &face);
+
+    const int shift = down ? 1 : 0;
+    const QRect inside = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
+    const QSize pic = picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize();
+    const QString label = text();
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int textHeight = label.isEmpty() ? 0 : fm.height();
+    const int blockHeight = pic.height() + textHeight;
+    int top = inside.top() + (inside.height() - blockHeight) / 2;
+
+    if (!picture_.isNull()) {
+        p.drawPixmap(inside.left() + (inside.width() - pic.width()) / 2, top, picture_);
+        top += pic.height();
+    }
+    if (!label.isEmpty()) {
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(QRect(inside.left(), top, inside.width(), textHeight),
+                   Qt::AlignCenter | Qt::TextSingleLine, label);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = r.adjusted(4, 4, -4, -4);
+        focus.backgroundColor = QColor::fromRgb(face_);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(focus.rect.adjusted(0, 0, -1, -1));
+    }
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#include "race/superficie_tavola.h"
+
+#include "race/layout_tavola.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+SuperficieTavola::SuperficieTavola(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SuperficieTavola::setSfondo(Rgb colore) {
+    if (colore != sfondo_) {
+        sfondo_ = colore;
+        update();
+    }
+}
+
+void SuperficieTavola::setGettoni(bool rosso, bool verde) {
+    if (rosso != rosso_ || verde != verde_) {
+        rosso_ = rosso;
+        verde_ = verde;
+        update(layout_tavola::partenza());
+    }
+}
+
+void SuperficieTavola::paintEvent(QPaintEvent* event) {
+    using namespace layout_tavola;
+    QPainter p(this);
+    p.fillRect(event->rect(), QColor::fromRgb(sfondo_));
+
+    // From the bottom up: start box, dice panel, cube edges, tokens.
+    p.fillRect(partenza(), Qt::white);
+    const QBrush bianco(Qt::white);
+    qDrawWinPanel(&p, pannello(), palette(), true, &bianco);
+
+    p.setPen(QPen(palette().color(QPalette::WindowText), SpessoreSpigoli, Qt::SolidLine,
+                  Qt::RoundCap));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const QLine& l : spigoli()) {
+        p.drawLine(l);
+    }
+    if (rosso_) {
+        p.fillRect(layout_tavola::gettoneRosso(), QColor::fromRgb(colori::Rosso));
+    }
+    if (verde_) {
+        p.fillRect(layout_tavola::gettoneVerde(), QColor::fromRgb(colori::Verde));
+    }
+}
+
+void SuperficieTavola::mousePressEvent(QMouseEvent* event) {
+    premutoSullaPartenza_ = event->button() == Qt::LeftButton &&
+                            layout_tavola::partenza().contains(event->position().toPoint());
+}
+
+void SuperficieTavola::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = premutoSullaPartenza_ && event->button() == Qt::LeftButton &&
+                       layout_tavola::partenza().contains(event->position().toPoint());
+    premutoSullaPartenza_ = false;
+    if (click) {
+        emit partenzaCliccata();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/colori.h"
+
+#include <QWidget>
+
+// The client area of a board. It paints what lies beneath the buttons (the start box, the dice
+// panel, the cube edges and the two tokens) on the background colour, and turns a click on the
+// start box, tokens included, into partenzaCliccata(). The buttons are its children.
+class SuperficieTavola : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SuperficieTavola(QWidget* parent = nullptr);
+
+    void setSfondo(Rgb colore);
+    Rgb sfondo() const { return sfondo_; }
+    void setGettoni(bool rosso, bool verde);
+    bool gettoneRosso() const { return rosso_; }
+    bool gettoneVerde() const { return verde_; }
+
+signals:
+    // A click (press and release) on the start box.
+    void partenzaCliccata();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Rgb sfondo_ = 0x00FFFF;
+    bool rosso_ = true;
+    bool verde_ = true;
+    bool premutoSullaPartenza_ = false;
+};

@@ -1,0 +1,71 @@
+#include "shell/form_avvio.h"
+
+#include "platform/graphical_button.h"
+#include "platform/random_source.h"
+#include "platform/screen_window.h"
+#include "race/tema.h"
+#include "race/twips.h"
+#include "services/palette.h"
+#include "shell/apertura_tavole.h"
+
+#include <QLabel>
+
+namespace {
+
+QFont arialGrassetto(double punti) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(twips::fontPx(punti));
+    f.setBold(true);
+    return f;
+}
+
+// A label drawn straight on the background: no background of its own.
+QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
+                  Qt::Alignment allineamento) {
+    auto* l = new QLabel(testo, parent);
+    l->setGeometry(r);
+    l->setFont(arialGrassetto(punti));
+    l->setAlignment(allineamento);
+    l->setWordWrap(true); // a long text goes on over further lines; below the box it is cut
+    return l;
+}
+
+} // namespace
+
+FormAvvio::FormAvvio(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FormAvvio"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    platform::prepareScreenWindow(this);
+    setWindowIcon(immagineDado());
+    setAutoFillBackground(true);
+
+    sottotitolo_ = etichetta(this, QStringLiteral("Calvestri"), twips::rect(2640, 360, 4935, 855),
+                             18, Qt::AlignLeft | Qt::AlignTop);
+    sottotitolo_->setObjectName(QStringLiteral("Label2_1"));
+    titolo_ = etichetta(this, QStringLiteral("Pirolenta"), twips::rect(1440, 720, 7215, 3615), 72,
+                        Qt::AlignHCenter | Qt::AlignTop);
+    titolo_->setObjectName(QStringLiteral("Label2_0"));
+
+    avvio_ = new platform::GraphicalButton(this);
+    avvio_->setObjectName(QStringLiteral("Command1"));
+    avvio_->setGeometry(twips::rect(3240, 4800, 3375, 1215));
+    avvio_->setFont(arialGrassetto(14.25));
+    avvio_->setText(QStringLiteral("Avvio"));
+    avvio_->setPicture(immagineDado());
+    connect(avvio_, &QAbstractButton::clicked, this, &FormAvvio::Avvio);
+
+    CaricaColori();
+}
+
+void FormAvvio::CaricaColori() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(palette::estraiColore(palette::ColoriAvvio)));
+    setPalette(p);
+}
+
+void FormAvvio::Show() {
+    platform::showScreenWindow(this);
+    avvio_->setFocus();
+}
+
+void FormAvvio::Avvio() { ApriTavola(Estrai(5) + 1, this); }
