@@ -10,6 +10,7 @@ namespace {
 class MersenneSource final : public RandomSource {
 public:
     explicit MersenneSource(std::uint64_t seed) : engine_(seed) {}
+    void seed(std::uint64_t seed) override { engine_.seed(seed); }
     double next() override {
         // 53 random bits give every double in [0, 1) on a grid of 2^-53, never 1.
         return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
@@ -33,7 +34,7 @@ DrawObserver& observer() {
 
 void seedFromClock() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    current() = std::make_unique<MersenneSource>(static_cast<std::uint64_t>(now));
+    current()->seed(static_cast<std::uint64_t>(now));
 }
 
 RandomSource& randomSource() { return *current(); }

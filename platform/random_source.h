@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -10,10 +11,12 @@ namespace platform {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
+    virtual void seed(std::uint64_t seed) = 0;
     virtual double next() = 0;
 };
 
 // Seeds the process-wide generator from the clock. Start-up calls it once; nothing else does.
+// A scripted source in a test takes the seed and goes on with its script.
 void seedFromClock();
 
 // The source that every draw of the game reads. Tests replace it with a scripted one.

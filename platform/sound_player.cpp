@@ -2,6 +2,8 @@
 
 #include "platform/effect_sound_player.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 namespace {
 
@@ -17,6 +19,8 @@ SoundPlayer& soundPlayer() {
     auto& player = current();
     if (!player) {
         player = std::make_unique<EffectSoundPlayer>();
+        // The audio backend must go before the application object does, not at process exit.
+        qAddPostRoutine([] { current().reset(); });
     }
     return *player;
 }

@@ -10,7 +10,12 @@ packages=(
   # run: platform plugins, sound, Qt's own translations, an Arial-compatible font
   qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 fontconfig
   # tests: a real X server for the end-to-end run
-  xvfb xauth xdotool
+  xvfb xauth xdotool imagemagick
+  # the Debian package and its checks: dpkg-shlibdeps, the desktop entry and metainfo
+  # validators, and the install test's trace of the files the game looks for
+  dpkg-dev desktop-file-utils appstream strace procps
+  # the benchmark (bench/run.sh): its X11 probe clicks with XTest
+  libx11-dev libxtst-dev
 )
 
 missing=()

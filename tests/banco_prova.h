@@ -48,6 +48,7 @@ struct Registro {
 class ScriptedSource final : public platform::RandomSource {
 public:
     explicit ScriptedSource(Registro& r) : r_(r) {}
+    void seed(std::uint64_t) override { r_.eventi << QStringLiteral("seme"); }
     double next() override {
         if (r_.valori.empty()) {
             r_.esaurito = true;
@@ -65,6 +66,7 @@ private:
 class SeededSource final : public platform::RandomSource {
 public:
     explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
+    void seed(std::uint64_t) override {}
     double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
 
 private:
@@ -128,6 +130,20 @@ public:
     // Scripts the next draw so that Estrai(k) gives n.
     void estrai(int n, int k) { registro.valori.push_back(valore(n, k)); }
     void seme(std::uint64_t s) { platform::replaceRandomSource(std::make_unique<SeededSource>(s)); }
+
+    // The events whose text starts with one of the prefixes, in order.
+    QStringList conPrefissi(const QStringList& prefissi) const {
+        QStringList out;
+        for (const auto& e : registro.eventi) {
+            for (const auto& p : prefissi) {
+                if (e.startsWith(p)) {
+                    out << e;
+                    break;
+                }
+            }
+        }
+        return out;
+    }
 };
 
 } // namespace prova

@@ -26,14 +26,9 @@ inline Azioni azioniDi(Corsa& c) {
             [&c] { c.DichiaraVittoria(); }, [&c](qint16 i) { c.ScegliCasella(i); }};
 }
 
-// Starts the race (background draw 0) and plays the moves.
-inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const Azioni& a,
-                  const QString& script) {
-    const QStringList mosse = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    banco.estrai(0, 18);
-    banco.estrai(mosse.value(0) == QLatin1String("R") ? 1 : 0, 2);
-    nuovaPartita();
-    for (const QString& m : mosse.mid(1)) {
+// Plays moves on a race already under way: "L40 C4 P ...".
+inline void giocaMosse(Banco& banco, const Azioni& a, const QStringList& mosse) {
+    for (const QString& m : mosse) {
         switch (m.at(0).toLatin1()) {
         case 'L':
             banco.estrai(m.mid(1, 1).toInt(), 6);
@@ -53,6 +48,20 @@ inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const
             qFatal("unknown move %s", qPrintable(m));
         }
     }
+}
+
+inline void giocaMosse(Banco& banco, const Azioni& a, const QString& mosse) {
+    giocaMosse(banco, a, mosse.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+// Starts the race (background draw 0, first mover R or V) and plays the moves.
+inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const Azioni& a,
+                  const QString& script) {
+    const QStringList mosse = script.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    banco.estrai(0, 18);
+    banco.estrai(mosse.value(0) == QLatin1String("R") ? 1 : 0, 2);
+    nuovaPartita();
+    giocaMosse(banco, a, mosse.mid(1));
 }
 
 inline void gioca(Banco& banco, Corsa& c, const QString& script) {
