@@ -5,19 +5,32 @@
 set -euo pipefail
 
 exe=$(realpath "$1")
-if [ -z "${TREVALO_E2E_DISPLAY:-}" ]; then
-    export TREVALO_E2E_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$exe"
-fi
 unset QT_QPA_PLATFORM # a real window on the X server
 
 log=$(mktemp)
+displayfile=$(mktemp)
 pid=
+xvfb=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    rm -f "$log"
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -f "$log" "$displayfile"
 }
 trap cleanup EXIT
+
+# A private X server on a free display; it writes the display number once it takes clients.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$displayfile" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$displayfile" ] && break
+    sleep 0.1
+done
+[ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$displayfile")"
+for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
 
 fail() {
     echo "FAIL: $*" >&2
