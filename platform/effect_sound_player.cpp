@@ -10,52 +10,49 @@ namespace platform {
 EffectSoundPlayer::EffectSoundPlayer() = default;
 EffectSoundPlayer::~EffectSoundPlayer() = default;
 
+QSoundEffect* EffectSoundPlayer::effectFor(const QString& path) {
+    if (QSoundEffect* e = effects_.value(path)) {
+        return e;
+    }
+    auto* e = new QSoundEffect(&owner_);
+    effects_.insert(path, e);
+    // Loading goes on in the background: the request is honoured when it ends, unless a newer
+    // request came in meanwhile.
+    QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+        if (wanted_ != e) {
+            return;
+        }
+        if (e->status() == QSoundEffect::Ready) {
+            wanted_ = nullptr;
+            e->play();
+        } else if (e->status() == QSoundEffect::Error) {
+            wanted_ = nullptr;
+            QApplication::beep();
+        }
+    });
+    e->setSource(QUrl::fromLocalFile(path));
+    return e;
+}
+
 void EffectSoundPlayer::play(const QString& path) {
-    if (effect_) {
-        effect_->stop();
+    wanted_ = nullptr;
+    for (QSoundEffect* e : std::as_const(effects_)) {
+        e->stop();
     }
     if (!QFileInfo(path).isFile()) {
-        QApplication::beep();
+        QApplication::beep(); // the desktop's default sound stands in for a missing file
         return;
     }
-    if (!effect_ || path_ != path) {
-        // A fresh effect for a new file: the old one is stopped and dropped, and a late
-        // status from it can no longer start anything.
-        delete effect_;
-        effect_ = new QSoundEffect(&owner_);
-        path_ = path;
-        QSoundEffect* effect = effect_;
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-            switch (effect->status()) {
-            case QSoundEffect::Ready:
-                if (effect->property("wanted").toBool()) {
-                    effect->setProperty("wanted", false);
-                    effect->play();
-                }
-                break;
-            case QSoundEffect::Error:
-                if (effect->property("wanted").toBool()) {
-                    effect->setProperty("wanted", false);
-                    QApplication::beep();
-                }
-                break;
-            default:
-                break;
-            }
-        });
-        effect->setProperty("wanted", true);
-        effect->setSource(QUrl::fromLocalFile(path));
-        return;
-    }
-    switch (effect_->status()) {
+    QSoundEffect* e = effectFor(path);
+    switch (e->status()) {
     case QSoundEffect::Ready:
-        effect_->play();
+        e->play();
         break;
     case QSoundEffect::Error:
         QApplication::beep();
         break;
     default:
-        effect_->setProperty("wanted", true); // still loading: plays once it is ready
+        wanted_ = e;
         break;
     }
 }

@@ -2,15 +2,16 @@
 
 #include "platform/sound_player.h"
 
+#include <QHash>
 #include <QObject>
-#include <QPointer>
 
 class QSoundEffect;
 
 namespace platform {
 
 // Plays waveform files with QSoundEffect, which never blocks and copes with a machine that has
-// no audio device. One effect at a time: a new request stops the one before.
+// no audio device. Each file is decoded once, at its first play; a new request stops whatever
+// is still playing.
 class EffectSoundPlayer final : public SoundPlayer {
 public:
     EffectSoundPlayer();
@@ -18,9 +19,11 @@ public:
     void play(const QString& path) override;
 
 private:
+    QSoundEffect* effectFor(const QString& path);
+
     QObject owner_;
-    QPointer<QSoundEffect> effect_;
-    QString path_;
+    QHash<QString, QSoundEffect*> effects_;
+    QSoundEffect* wanted_ = nullptr; // asked for while still loading
 };
 
 } // namespace platform

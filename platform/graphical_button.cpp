@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <qdrawutil.h>
 
 namespace platform {
@@ -55,13 +54,9 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
                    Qt::AlignCenter | Qt::TextSingleLine, label);
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = r.adjusted(4, 4, -4, -4);
-        focus.backgroundColor = QColor::fromRgb(face_);
-        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(focus.rect.adjusted(0, 0, -1, -1));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
     }
 }
 
