@@ -1,0 +1,197 @@
+// The pictures the game embeds and the two sound files beside it.
+
+#include "race/tema.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+struct Formato {
+    int colori = 0;
+    int trasparenti = 0;
+    bool mascheraBinaria = true;
+    bool angoliTrasparenti = true;
+};
+
+Formato formato(const QImage& img) {
+    Formato f;
+    QSet<QRgb> colori;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const int a = qAlpha(p);
+            if (a != 0 && a != 255) {
+                f.mascheraBinaria = false;
+            }
+            if (a == 0) {
+                ++f.trasparenti;
+            } else {
+                colori.insert(p & 0xFFFFFF);
+            }
+        }
+    }
+    f.colori = int(colori.size());
+    for (const QPoint c : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+        f.angoliTrasparenti = f.angoliTrasparenti && qAlpha(img.pixel(c)) == 0;
+    }
+    return f;
+}
+
+// The header and length of a PCM WAV file.
+struct Wav {
+    bool valido = false;
+    int formato = 0, canali = 0, frequenza = 0, bit = 0;
+    double secondi = 0;
+    int picco = 0;
+};
+
+Wav leggiWav(const QString& path) {
+    Wav w;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return w;
+    }
+    const QByteArray d = f.readAll();
+    if (d.size() < 12 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") {
+        return w;
+    }
+    qsizetype pos = 12;
+    QByteArray dati;
+    while (pos + 8 <= d.size()) {
+        const QByteArray id = d.mid(pos, 4);
+        const auto len = qFromLittleEndian<quint32>(d.constData() + pos + 4);
+        const char* c = d.constData() + pos + 8;
+        if (id == "fmt ") {
+            w.formato = qFromLittleEndian<quint16>(c);
+            w.canali = qFromLittleEndian<quint16>(c + 2);
+            w.frequenza = int(qFromLittleEndian<quint32>(c + 4));
+            w.bit = qFromLittleEndian<quint16>(c + 14);
+        } else if (id == "data") {
+            dati = d.mid(pos + 8, len);
+        }
+        pos += 8 + len + (len & 1);
+    }
+    if (w.formato != 1 || w.bit != 16 || w.canali < 1 || dati.isEmpty()) {
+        return w;
+    }
+    const auto campioni = dati.size() / 2;
+    w.secondi = double(campioni) / w.canali / w.frequenza;
+    for (qsizetype i = 0; i < campioni; ++i) {
+        w.picco = std::max(w.picco, std::abs(int(qFromLittleEndian<qint16>(dati.constData() + 2 * i))));
+    }
+    w.valido = true;
+    return w;
+}
+
+} // namespace
+
+class TestImmaginiSuoni : public QObject {
+    Q_OBJECT
+
+private slots:
+    void immagini_data();
+    void immagini();
+    void stessaImmagineOgniDieciCaselle();
+    void semaforoChiaroSoloNellaTinta();
+    void suoni_data();
+    void suoni();
+};
+
+void TestImmaginiSuoni::immagini_data() {
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<bool>("coprente"); // the picture covers the whole icon
+
+    const QSet<QString> coprenti = {":/segnali/06.png", ":/attrezzi/09.png", ":/icone/dado.png"};
+    for (int tavola = 1; tavola <= 5; ++tavola) {
+        const Tema tema(tavola);
+        for (int n = 1; n <= 10; ++n) {
+            const QString p = tema.percorso(n + 10);
+            QTest::newRow(qPrintable(p)) << p << coprenti.contains(p);
+        }
+    }
+    QTest::newRow(":/segnali/01-chiaro.png") << Tema(2).percorso(1) << false;
+    QTest::newRow(":/icone/smiley.png") << ":/icone/smiley.png" << false;
+    QTest::newRow(":/icone/dado.png") << ":/icone/dado.png" << true;
+}
+
+void TestImmaginiSuoni::immagini() {
+    QFETCH(QString, percorso);
+    QFETCH(bool, coprente);
+    const QImage img(percorso);
+    QVERIFY2(!img.isNull(), qPrintable(percorso));
+    QCOMPARE(img.size(), QSize(32, 32));
+    const Formato f = formato(img.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(f.colori <= 16, qPrintable(QString("%1 colours").arg(f.colori)));
+    QVERIFY(f.mascheraBinaria);
+    if (coprente) {
+        QCOMPARE(f.trasparenti, 0);
+    } else {
+        QVERIFY(f.angoliTrasparenti); // a transparent background
+    }
+}
+
+void TestImmaginiSuoni::stessaImmagineOgniDieciCaselle() {
+    for (int tavola = 1; tavola <= 5; ++tavola) {
+        const Tema tema(tavola);
+        QSet<QString> diverse;
+        for (int n = 1; n <= 10; ++n) {
+            const QImage base = tema.immagine(n + 10).toImage();
+            QCOMPARE(tema.immagine(n + 20).toImage(), base);
+            if (!(tavola == 2 && n == 1)) {
+                QCOMPARE(tema.immagine(n).toImage(), base);
+            }
+            diverse.insert(tema.percorso(n + 10));
+        }
+        QCOMPARE(diverse.size(), 10); // ten pictures per board
+    }
+}
+
+void TestImmaginiSuoni::semaforoChiaroSoloNellaTinta() {
+    // Square 1 of the road-signs board: the same traffic light, with lighter greys only.
+    const Tema segnali(2);
+    const QImage chiaro = segnali.immagine(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage normale = segnali.immagine(11).toImage().convertToFormat(QImage::Format_ARGB32);
+    int diversi = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb a = chiaro.pixel(x, y);
+            const QRgb b = normale.pixel(x, y);
+            if (a == b) {
+                continue;
+            }
+            ++diversi;
+            const bool grigi = qRed(a) == qGreen(a) && qGreen(a) == qBlue(a) && qRed(b) == qGreen(b) &&
+                               qGreen(b) == qBlue(b);
+            QVERIFY2(grigi && qAlpha(a) == 255 && qAlpha(b) == 255 && qRed(a) > qRed(b),
+                     qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(diversi > 20);
+}
+
+void TestImmaginiSuoni::suoni_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("minimo");
+    QTest::addColumn<double>("massimo");
+    QTest::newRow("dice rattle") << "dado.wav" << 0.3 << 0.8;
+    QTest::newRow("fanfare") << "vinto.wav" << 1.0 << 2.0;
+}
+
+void TestImmaginiSuoni::suoni() {
+    QFETCH(QString, file);
+    QFETCH(double, minimo);
+    QFETCH(double, massimo);
+    const Wav w = leggiWav(QStringLiteral(TREVALO_SOURCE_DIR "/suoni/") + file);
+    QVERIFY(w.valido);
+    QCOMPARE(w.bit, 16);
+    QVERIFY(w.frequenza == 44100 || w.frequenza == 48000);
+    QVERIFY2(w.secondi >= minimo && w.secondi <= massimo, qPrintable(QString::number(w.secondi)));
+    QVERIFY2(w.picco < 32767 && w.picco > 8000, qPrintable(QString::number(w.picco))); // no clipping
+}
+
+QTEST_MAIN(TestImmaginiSuoni)
+#include "test_immagini_suoni.moc"
