@@ -8,6 +8,7 @@ fully transparent). Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil).
     tools/render_pictures.py                 # every picture
     tools/render_pictures.py assets/cibo     # one folder, or single files
 """
+import os
 import subprocess
 import sys
 import tempfile
@@ -69,7 +70,7 @@ def main(args: list[str]) -> int:
     for svg in svgs:
         icon = to_icon(render(svg))
         icon.save(svg.with_suffix(".png"), optimize=True)
-        print(f"{svg.relative_to(ROOT) if svg.is_absolute() else svg} -> 32x32")
+        print(f"{os.path.relpath(svg)} -> 32x32")
     return 0
 
 
