@@ -23,7 +23,9 @@ void GraphicalButton::setPicture(const QPixmap& picture) {
     update();
 }
 
-QSize GraphicalButton::sizeHint() const { return {75, 75}; }
+QSize GraphicalButton::sizeHint() const {
+    return {75, 75};
+}
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -12,7 +12,9 @@ std::unique_ptr<MessageBox>& current() {
 
 } // namespace
 
-MessageBox& messageBox() { return *current(); }
+MessageBox& messageBox() {
+    return *current();
+}
 
 std::unique_ptr<MessageBox> replaceMessageBox(std::unique_ptr<MessageBox> box) {
     auto previous = std::move(current());

@@ -22,6 +22,8 @@ void endProgram() {
     QApplication::exit(0);
 }
 
-void overrideProgramEnd(std::function<void()> end) { overridden() = std::move(end); }
+void overrideProgramEnd(std::function<void()> end) {
+    overridden() = std::move(end);
+}
 
 } // namespace platform

@@ -17,6 +17,8 @@ QString programFolder() {
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-void overrideProgramFolder(const QString& folder) { overridden() = folder; }
+void overrideProgramFolder(const QString& folder) {
+    overridden() = folder;
+}
 
 } // namespace platform

@@ -37,7 +37,9 @@ void seedFromClock() {
     current()->seed(static_cast<std::uint64_t>(now));
 }
 
-RandomSource& randomSource() { return *current(); }
+RandomSource& randomSource() {
+    return *current();
+}
 
 std::unique_ptr<RandomSource> replaceRandomSource(std::unique_ptr<RandomSource> source) {
     auto previous = std::move(current());
@@ -45,7 +47,9 @@ std::unique_ptr<RandomSource> replaceRandomSource(std::unique_ptr<RandomSource> 
     return previous;
 }
 
-void observeDraws(DrawObserver o) { observer() = std::move(o); }
+void observeDraws(DrawObserver o) {
+    observer() = std::move(o);
+}
 
 } // namespace platform
 

@@ -28,7 +28,9 @@ void Corsa::NuovaPartita() {
     emit cambiata();
 }
 
-void Corsa::CaricaColori() { vista_.sfondo = palette::estraiColore(palette::ColoriEs); }
+void Corsa::CaricaColori() {
+    vista_.sfondo = palette::estraiColore(palette::ColoriEs);
+}
 
 // Blank dice in the colour of the player to move.
 void Corsa::QualeColore() {
@@ -58,7 +60,7 @@ void Corsa::EseguiLancio() {
 
     const qint16 prima = pos;
     pos = static_cast<qint16>(vista_.dadoSegno == QLatin1String("+") ? pos + numeroDado_
-                                                                      : pos - numeroDado_);
+                                                                     : pos - numeroDado_);
     // Two tokens never share a square: the move is undone and the die shows 0.
     if (pos == posizioneAltro()) {
         pos = prima;
@@ -110,9 +112,8 @@ void Corsa::DichiaraVittoria() {
     pulisciCaselleMover();
     vista_.coloreVittoria = coloreMover();
     emit cambiata(); // the winner's colour is on screen while the message is open
-    platform::messageBox().show(muoveRosso() ? QStringLiteral("IL ROSSO HA VINTO")
-                                             : QStringLiteral("IL VERDE HA VINTO"),
-                                platform::MsgFlags::OkOnly | platform::MsgFlags::Exclamation,
-                                Titolo);
+    platform::messageBox().show(
+        muoveRosso() ? QStringLiteral("IL ROSSO HA VINTO") : QStringLiteral("IL VERDE HA VINTO"),
+        platform::MsgFlags::OkOnly | platform::MsgFlags::Exclamation, Titolo);
     ModuloColoriSuoni::SuonoVittoria();
 }

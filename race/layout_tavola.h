@@ -17,11 +17,11 @@ struct Casella {
 // Squares 0 to 30, in path order: the path winds inwards clockwise from the start box.
 const std::array<Casella, 31>& caselle();
 
-QRect vittoria();    // Command3, the win button
-QRect lancio();      // Command2, the roll button
-QRect dado(int i);   // Dado(0) the sign die, Dado(1) the number die
-QRect pannello();    // Label1, the dice panel
-QRect partenza();    // Label2, the start box
+QRect vittoria();     // Command3, the win button
+QRect lancio();       // Command2, the roll button
+QRect dado(int i);    // Dado(0) the sign die, Dado(1) the number die
+QRect pannello();     // Label1, the dice panel
+QRect partenza();     // Label2, the start box
 QRect gettoneRosso(); // ShapeRossa
 QRect gettoneVerde(); // ShapeVerde
 

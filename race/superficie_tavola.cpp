@@ -35,8 +35,8 @@ void SuperficieTavola::paintEvent(QPaintEvent* event) {
     const QBrush bianco(Qt::white);
     qDrawWinPanel(&p, pannello(), palette(), true, &bianco);
 
-    p.setPen(QPen(palette().color(QPalette::WindowText), SpessoreSpigoli, Qt::SolidLine,
-                  Qt::RoundCap));
+    p.setPen(
+        QPen(palette().color(QPalette::WindowText), SpessoreSpigoli, Qt::SolidLine, Qt::RoundCap));
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const QLine& l : spigoli()) {
         p.drawLine(l);

@@ -25,5 +25,9 @@ QPixmap Tema::immagine(int casella) const {
     return QPixmap(percorso(casella));
 }
 
-QPixmap immagineSmiley() { return QPixmap(QStringLiteral(":/icone/smiley.png")); }
-QPixmap immagineDado() { return QPixmap(QStringLiteral(":/icone/dado.png")); }
+QPixmap immagineSmiley() {
+    return QPixmap(QStringLiteral(":/icone/smiley.png"));
+}
+QPixmap immagineDado() {
+    return QPixmap(QStringLiteral(":/icone/dado.png"));
+}

@@ -15,8 +15,12 @@ void suona(const char* literal) {
 
 } // namespace
 
-void SuonoDado() { suona("/suoni/dado.wav"); }
+void SuonoDado() {
+    suona("/suoni/dado.wav");
+}
 
-void SuonoVittoria() { suona("/suoni/vinto.wav"); }
+void SuonoVittoria() {
+    suona("/suoni/vinto.wav");
+}
 
 } // namespace ModuloColoriSuoni

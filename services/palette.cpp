@@ -47,12 +47,16 @@ const Palette ColoriEs = {
     16711935, // 18 #FF00FF magenta
 };
 
-int estraiPosizione() { return Estrai(18) + 1; }
+int estraiPosizione() {
+    return Estrai(18) + 1;
+}
 
 Rgb colore(const Palette& palette, int posizione) {
     return colori::daNumeroPiattaforma(palette.at(static_cast<std::size_t>(posizione - 1)));
 }
 
-Rgb estraiColore(const Palette& palette) { return colore(palette, estraiPosizione()); }
+Rgb estraiColore(const Palette& palette) {
+    return colore(palette, estraiPosizione());
+}
 
 } // namespace palette

@@ -68,4 +68,6 @@ void FormAvvio::Show() {
     avvio_->setFocus();
 }
 
-void FormAvvio::Avvio() { ApriTavola(Estrai(5) + 1, this); }
+void FormAvvio::Avvio() {
+    ApriTavola(Estrai(5) + 1, this);
+}

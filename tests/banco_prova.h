@@ -19,7 +19,9 @@
 namespace prova {
 
 // The value r that makes Estrai(k) give n: the middle of n's interval.
-inline double valore(int n, int k) { return (n + 0.5) / k; }
+inline double valore(int n, int k) {
+    return (n + 0.5) / k;
+}
 
 struct Registro {
     QStringList eventi;        // "estrai 6", "suono /x/suoni/dado.wav", "messaggio ...", "fine"
@@ -112,9 +114,8 @@ public:
         platform::replaceSoundPlayer(std::make_unique<RecordingPlayer>(registro));
         platform::overrideProgramFolder(QStringLiteral("/giochi/trevalo"));
         platform::overrideProgramEnd([this] { registro.eventi << QStringLiteral("fine"); });
-        platform::observeDraws([this](int k, double) {
-            registro.eventi << QStringLiteral("estrai %1").arg(k);
-        });
+        platform::observeDraws(
+            [this](int k, double) { registro.eventi << QStringLiteral("estrai %1").arg(k); });
     }
     ~Banco() {
         platform::observeDraws({});

@@ -65,7 +65,8 @@ inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const
 }
 
 inline void gioca(Banco& banco, Corsa& c, const QString& script) {
-    gioca(banco, [&c] { c.NuovaPartita(); }, azioniDi(c), script);
+    gioca(
+        banco, [&c] { c.NuovaPartita(); }, azioniDi(c), script);
 }
 
 // The coloured squares, e.g. "R4 V2", in square order.
@@ -84,9 +85,10 @@ inline QString caselleColorate(const VistaCorsa& v) {
 }
 
 inline QString nomeColore(Rgb c) {
-    return c == colori::Rosso ? QStringLiteral("R") : c == colori::Verde ? QStringLiteral("V")
-                               : c == colori::Grigio ? QStringLiteral("-")
-                                                     : QString::number(c, 16);
+    return c == colori::Rosso    ? QStringLiteral("R")
+           : c == colori::Verde  ? QStringLiteral("V")
+           : c == colori::Grigio ? QStringLiteral("-")
+                                 : QString::number(c, 16);
 }
 
 } // namespace prova

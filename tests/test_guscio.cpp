@@ -26,7 +26,9 @@ using namespace prova;
 namespace {
 
 // Lets the screens that closed really go away.
-void eliminaChiusi() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void eliminaChiusi() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QList<QWidget*> schermiAperti() {
     QList<QWidget*> out;
@@ -238,8 +240,9 @@ void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
             // 2/5 for the board after the current one, 1/5 for the others; 6 deviations apart.
             const double p = b == c % 5 + 1 ? 0.4 : 0.2;
             const double margine = 6 * std::sqrt(N * p * (1 - p));
-            QVERIFY2(std::abs(conta[b] - N * p) < margine,
-                     qPrintable(QString("from %1 to %2: %3 of %4").arg(c).arg(b).arg(conta[b]).arg(N)));
+            QVERIFY2(
+                std::abs(conta[b] - N * p) < margine,
+                qPrintable(QString("from %1 to %2: %3 of %4").arg(c).arg(b).arg(conta[b]).arg(N)));
         }
     }
 }

@@ -81,7 +81,8 @@ Wav leggiWav(const QString& path) {
     const auto campioni = dati.size() / 2;
     w.secondi = double(campioni) / w.canali / w.frequenza;
     for (qsizetype i = 0; i < campioni; ++i) {
-        w.picco = std::max(w.picco, std::abs(int(qFromLittleEndian<qint16>(dati.constData() + 2 * i))));
+        w.picco =
+            std::max(w.picco, std::abs(int(qFromLittleEndian<qint16>(dati.constData() + 2 * i))));
     }
     w.valido = true;
     return w;
@@ -164,8 +165,8 @@ void TestImmaginiSuoni::semaforoChiaroSoloNellaTinta() {
                 continue;
             }
             ++diversi;
-            const bool grigi = qRed(a) == qGreen(a) && qGreen(a) == qBlue(a) && qRed(b) == qGreen(b) &&
-                               qGreen(b) == qBlue(b);
+            const bool grigi = qRed(a) == qGreen(a) && qGreen(a) == qBlue(a) &&
+                               qRed(b) == qGreen(b) && qGreen(b) == qBlue(b);
             QVERIFY2(grigi && qAlpha(a) == 255 && qAlpha(b) == 255 && qRed(a) > qRed(b),
                      qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
         }
@@ -190,7 +191,8 @@ void TestImmaginiSuoni::suoni() {
     QCOMPARE(w.bit, 16);
     QVERIFY(w.frequenza == 44100 || w.frequenza == 48000);
     QVERIFY2(w.secondi >= minimo && w.secondi <= massimo, qPrintable(QString::number(w.secondi)));
-    QVERIFY2(w.picco < 32767 && w.picco > 8000, qPrintable(QString::number(w.picco))); // no clipping
+    QVERIFY2(w.picco < 32767 && w.picco > 8000,
+             qPrintable(QString::number(w.picco))); // no clipping
 }
 
 QTEST_MAIN(TestImmaginiSuoni)

@@ -51,8 +51,8 @@ QString controlla(const Corsa& c, bool vintaDalMover) {
             if (v.coloreCasella[i] == g->colore) {
                 ++quante;
                 dove = i;
-            } else if (v.coloreCasella[i] != colori::Grigio && v.coloreCasella[i] != colori::Rosso &&
-                       v.coloreCasella[i] != colori::Verde) {
+            } else if (v.coloreCasella[i] != colori::Grigio &&
+                       v.coloreCasella[i] != colori::Rosso && v.coloreCasella[i] != colori::Verde) {
                 return QString("square %1 has a stray colour").arg(i);
             }
         }
@@ -118,7 +118,9 @@ void TestInvarianti::partiteCasuali() {
             QString op;
             // Half the clicks are the right answer, so that races get to the finish.
             switch (std::uniform_int_distribution<int>(0, 9)(scelta)) {
-            case 0: case 1: case 2:
+            case 0:
+            case 1:
+            case 2:
                 if (c.vista().lancioAbilitato) {
                     op = "roll";
                     c.EseguiLancio();
@@ -127,7 +129,9 @@ void TestInvarianti::partiteCasuali() {
                     c.ScegliPartenza();
                 }
                 break;
-            case 3: case 4: case 5:
+            case 3:
+            case 4:
+            case 5:
                 op = "right answer";
                 if (pos > 30) {
                     c.DichiaraVittoria();
@@ -138,8 +142,10 @@ void TestInvarianti::partiteCasuali() {
                     c.ScegliCasella(pos);
                 }
                 break;
-            case 6: case 7: {
-                const auto i = static_cast<qint16>(std::uniform_int_distribution<int>(1, 30)(scelta));
+            case 6:
+            case 7: {
+                const auto i =
+                    static_cast<qint16>(std::uniform_int_distribution<int>(1, 30)(scelta));
                 op = QString("square %1").arg(i);
                 c.ScegliCasella(i);
                 break;
@@ -160,8 +166,8 @@ void TestInvarianti::partiteCasuali() {
             }
             const QString rotta = controlla(c, vinta);
             if (!rotta.isEmpty()) {
-                QFAIL(qPrintable(QString("seed %1, operation %2 (%3): %4")
-                                     .arg(seme).arg(n).arg(op, rotta)));
+                QFAIL(qPrintable(
+                    QString("seed %1, operation %2 (%3): %4").arg(seme).arg(n).arg(op, rotta)));
             }
             if (vinta && std::uniform_int_distribution<int>(0, 3)(scelta) == 0) {
                 ++vittorie;

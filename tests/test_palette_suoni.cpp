@@ -100,8 +100,10 @@ void TestPaletteSuoni::frequenzeSulleTavole() {
         const double atteso = N * p;
         const double margine = 5 * std::sqrt(N * p * (1 - p));
         QVERIFY2(std::abs(conta[it.key()] - atteso) < margine,
-                 qPrintable(QString("#%1: %2 of %3").arg(it.key(), 6, 16, QChar('0'))
-                                .arg(conta[it.key()]).arg(N)));
+                 qPrintable(QString("#%1: %2 of %3")
+                                .arg(it.key(), 6, 16, QChar('0'))
+                                .arg(conta[it.key()])
+                                .arg(N)));
     }
 }
 

@@ -10,8 +10,10 @@ using namespace prova;
 namespace {
 
 // Green and red race to 30 in steps of five while the other passes from the start box.
-const QString RossoA30 = QStringLiteral("R L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L50 C30");
-const QString VerdeA28 = QStringLiteral("V L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L30 C28");
+const QString RossoA30 =
+    QStringLiteral("R L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L50 C30");
+const QString VerdeA28 =
+    QStringLiteral("V L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L30 C28");
 
 struct Istantanea {
     VistaCorsa vista;
@@ -50,30 +52,134 @@ void TestRegole::mosse_data() {
     QTest::addColumn<QString>("vittoria");
     QTest::addColumn<QString>("messaggi");
 
-    QTest::newRow("first-mover draw 1: red, blank dice") << "R" << 0 << 0 << "R" << "|" << true << "" << "RV" << "-" << "";
-    QTest::newRow("first-mover draw 0: green") << "V" << 0 << 0 << "V" << "|" << true << "" << "RV" << "-" << "";
-    QTest::newRow("start rule: 0 from the start counts 3, always +") << "R L01" << 3 << 0 << "R" << "+|3" << false << "" << "RV" << "-" << "";
-    QTest::newRow("minus refused when the number exceeds the position") << "R L41" << 4 << 0 << "R" << "+|4" << false << "" << "RV" << "-" << "";
-    QTest::newRow("sign draw 2 is plus") << "R L40 C4 P L22" << 6 << 0 << "R" << "+|2" << false << "R4" << "V" << "-" << "";
-    QTest::newRow("move click: square painted, turn passes") << "R L40 C4" << 4 << 0 << "V" << "|" << true << "R4" << "V" << "-" << "";
-    QTest::newRow("minus exactly to the start") << "R L40 C4 L20 C2 L41" << 0 << 2 << "R" << "-|4" << false << "V2 R4" << "" << "-" << "";
-    QTest::newRow("target 0: square ignored, start box accepted") << "R L40 C4 L20 C2 L41 C4 P" << 0 << 2 << "V" << "|" << true << "V2" << "R" << "-" << "";
-    QTest::newRow("minus to 0 with the other in the start box collides") << "R L40 C4 P L41" << 4 << 0 << "R" << "-|0" << false << "R4" << "V" << "-" << "";
-    QTest::newRow("after that collision the own square is accepted") << "R L40 C4 P L41 C4" << 4 << 0 << "V" << "|" << true << "R4" << "V" << "-" << "";
-    QTest::newRow("number 0 away from the start, plus") << "R L40 C4 P L00" << 4 << 0 << "R" << "+|0" << false << "R4" << "V" << "-" << "";
-    QTest::newRow("number 0 away from the start, minus") << "R L40 C4 P L01" << 4 << 0 << "R" << "-|0" << false << "R4" << "V" << "-" << "";
-    QTest::newRow("number 0: own square clicked stays coloured") << "R L40 C4 P L01 C4" << 4 << 0 << "V" << "|" << true << "R4" << "V" << "-" << "";
-    QTest::newRow("collision forward: green stays, die shows 0") << "R L20 C2 L40 C4 L50 C7 L30" << 7 << 4 << "V" << "+|0" << false << "V4 R7" << "" << "-" << "";
-    QTest::newRow("collision forward: other's square ignored, own accepted") << "R L20 C2 L40 C4 L50 C7 L30 C7 C4" << 7 << 4 << "R" << "|" << true << "V4 R7" << "" << "-" << "";
-    QTest::newRow("exactly 30 is clicked like any square") << RossoA30 << 30 << 0 << "V" << "|" << true << "R30" << "V" << "-" << "";
-    QTest::newRow("win claim at 30 is ignored") << RossoA30 + " P W" << 30 << 0 << "R" << "|" << true << "R30" << "V" << "-" << "";
-    QTest::newRow("past 30: squares and start box ignored") << RossoA30 + " P L10 C30 P" << 31 << 0 << "R" << "+|1" << false << "R30" << "V" << "-" << "";
-    QTest::newRow("past 30: red claims the win") << RossoA30 + " P L10 W" << 31 << 0 << "R" << "+|1" << false << "" << "V" << "R" << "IL ROSSO HA VINTO";
-    QTest::newRow("the claim can be made again") << RossoA30 + " P L10 W W" << 31 << 0 << "R" << "+|1" << false << "" << "V" << "R" << "IL ROSSO HA VINTO,IL ROSSO HA VINTO";
-    QTest::newRow("28 + 5: green reaches 33 and wins") << VerdeA28 + " P L50 W" << 0 << 33 << "V" << "+|5" << false << "" << "R" << "V" << "IL VERDE HA VINTO";
-    QTest::newRow("pass without rolling from the start box") << "R P" << 0 << 0 << "V" << "|" << true << "" << "RV" << "-" << "";
-    QTest::newRow("pass without rolling on the own square") << "R L40 C4 P C4" << 4 << 0 << "V" << "|" << true << "R4" << "V" << "-" << "";
-    QTest::newRow("back to the start: old square grey, token back") << "R L30 C3 L50 C5 L31 P" << 0 << 5 << "V" << "|" << true << "V5" << "R" << "-" << "";
+    QTest::newRow("first-mover draw 1: red, blank dice") << "R" << 0 << 0 << "R"
+                                                         << "|" << true << ""
+                                                         << "RV"
+                                                         << "-"
+                                                         << "";
+    QTest::newRow("first-mover draw 0: green") << "V" << 0 << 0 << "V"
+                                               << "|" << true << ""
+                                               << "RV"
+                                               << "-"
+                                               << "";
+    QTest::newRow("start rule: 0 from the start counts 3, always +") << "R L01" << 3 << 0 << "R"
+                                                                     << "+|3" << false << ""
+                                                                     << "RV"
+                                                                     << "-"
+                                                                     << "";
+    QTest::newRow("minus refused when the number exceeds the position") << "R L41" << 4 << 0 << "R"
+                                                                        << "+|4" << false << ""
+                                                                        << "RV"
+                                                                        << "-"
+                                                                        << "";
+    QTest::newRow("sign draw 2 is plus") << "R L40 C4 P L22" << 6 << 0 << "R"
+                                         << "+|2" << false << "R4"
+                                         << "V"
+                                         << "-"
+                                         << "";
+    QTest::newRow("move click: square painted, turn passes") << "R L40 C4" << 4 << 0 << "V"
+                                                             << "|" << true << "R4"
+                                                             << "V"
+                                                             << "-"
+                                                             << "";
+    QTest::newRow("minus exactly to the start") << "R L40 C4 L20 C2 L41" << 0 << 2 << "R"
+                                                << "-|4" << false << "V2 R4"
+                                                << ""
+                                                << "-"
+                                                << "";
+    QTest::newRow("target 0: square ignored, start box accepted")
+        << "R L40 C4 L20 C2 L41 C4 P" << 0 << 2 << "V"
+        << "|" << true << "V2"
+        << "R"
+        << "-"
+        << "";
+    QTest::newRow("minus to 0 with the other in the start box collides")
+        << "R L40 C4 P L41" << 4 << 0 << "R"
+        << "-|0" << false << "R4"
+        << "V"
+        << "-"
+        << "";
+    QTest::newRow("after that collision the own square is accepted")
+        << "R L40 C4 P L41 C4" << 4 << 0 << "V"
+        << "|" << true << "R4"
+        << "V"
+        << "-"
+        << "";
+    QTest::newRow("number 0 away from the start, plus") << "R L40 C4 P L00" << 4 << 0 << "R"
+                                                        << "+|0" << false << "R4"
+                                                        << "V"
+                                                        << "-"
+                                                        << "";
+    QTest::newRow("number 0 away from the start, minus") << "R L40 C4 P L01" << 4 << 0 << "R"
+                                                         << "-|0" << false << "R4"
+                                                         << "V"
+                                                         << "-"
+                                                         << "";
+    QTest::newRow("number 0: own square clicked stays coloured")
+        << "R L40 C4 P L01 C4" << 4 << 0 << "V"
+        << "|" << true << "R4"
+        << "V"
+        << "-"
+        << "";
+    QTest::newRow("collision forward: green stays, die shows 0")
+        << "R L20 C2 L40 C4 L50 C7 L30" << 7 << 4 << "V"
+        << "+|0" << false << "V4 R7"
+        << ""
+        << "-"
+        << "";
+    QTest::newRow("collision forward: other's square ignored, own accepted")
+        << "R L20 C2 L40 C4 L50 C7 L30 C7 C4" << 7 << 4 << "R"
+        << "|" << true << "V4 R7"
+        << ""
+        << "-"
+        << "";
+    QTest::newRow("exactly 30 is clicked like any square") << RossoA30 << 30 << 0 << "V"
+                                                           << "|" << true << "R30"
+                                                           << "V"
+                                                           << "-"
+                                                           << "";
+    QTest::newRow("win claim at 30 is ignored") << RossoA30 + " P W" << 30 << 0 << "R"
+                                                << "|" << true << "R30"
+                                                << "V"
+                                                << "-"
+                                                << "";
+    QTest::newRow("past 30: squares and start box ignored")
+        << RossoA30 + " P L10 C30 P" << 31 << 0 << "R"
+        << "+|1" << false << "R30"
+        << "V"
+        << "-"
+        << "";
+    QTest::newRow("past 30: red claims the win") << RossoA30 + " P L10 W" << 31 << 0 << "R"
+                                                 << "+|1" << false << ""
+                                                 << "V"
+                                                 << "R"
+                                                 << "IL ROSSO HA VINTO";
+    QTest::newRow("the claim can be made again") << RossoA30 + " P L10 W W" << 31 << 0 << "R"
+                                                 << "+|1" << false << ""
+                                                 << "V"
+                                                 << "R"
+                                                 << "IL ROSSO HA VINTO,IL ROSSO HA VINTO";
+    QTest::newRow("28 + 5: green reaches 33 and wins") << VerdeA28 + " P L50 W" << 0 << 33 << "V"
+                                                       << "+|5" << false << ""
+                                                       << "R"
+                                                       << "V"
+                                                       << "IL VERDE HA VINTO";
+    QTest::newRow("pass without rolling from the start box") << "R P" << 0 << 0 << "V"
+                                                             << "|" << true << ""
+                                                             << "RV"
+                                                             << "-"
+                                                             << "";
+    QTest::newRow("pass without rolling on the own square") << "R L40 C4 P C4" << 4 << 0 << "V"
+                                                            << "|" << true << "R4"
+                                                            << "V"
+                                                            << "-"
+                                                            << "";
+    QTest::newRow("back to the start: old square grey, token back")
+        << "R L30 C3 L50 C5 L31 P" << 0 << 5 << "V"
+        << "|" << true << "V5"
+        << "R"
+        << "-"
+        << "";
 }
 
 void TestRegole::mosse() {
@@ -108,17 +214,28 @@ void TestRegole::rifiutiNonCambianoNulla_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("rifiuto");
 
-    QTest::newRow("a square other than the target") << "R L40" << "C5";
-    QTest::newRow("the square the mover stands on, after a roll elsewhere") << "R L40 C4 P L20" << "C4";
-    QTest::newRow("the other player's square") << "R L20 C2 L40 C4 L30" << "C4";
-    QTest::newRow("the start box while the target is not 0") << "R L40" << "P";
-    QTest::newRow("the start box before rolling, away from it") << "R L40 C4 P" << "P";
-    QTest::newRow("the win button at 30 or less") << "R L40" << "W";
-    QTest::newRow("the win button while ready to roll") << "R" << "W";
-    QTest::newRow("the win button at exactly 30") << RossoA30 + " P" << "W";
-    QTest::newRow("past 30: the last square") << RossoA30 + " P L50" << "C30";
-    QTest::newRow("past 30: the start box") << RossoA30 + " P L50" << "P";
-    QTest::newRow("a square after passing without rolling") << "R P" << "C1";
+    QTest::newRow("a square other than the target") << "R L40"
+                                                    << "C5";
+    QTest::newRow("the square the mover stands on, after a roll elsewhere") << "R L40 C4 P L20"
+                                                                            << "C4";
+    QTest::newRow("the other player's square") << "R L20 C2 L40 C4 L30"
+                                               << "C4";
+    QTest::newRow("the start box while the target is not 0") << "R L40"
+                                                             << "P";
+    QTest::newRow("the start box before rolling, away from it") << "R L40 C4 P"
+                                                                << "P";
+    QTest::newRow("the win button at 30 or less") << "R L40"
+                                                  << "W";
+    QTest::newRow("the win button while ready to roll") << "R"
+                                                        << "W";
+    QTest::newRow("the win button at exactly 30") << RossoA30 + " P"
+                                                  << "W";
+    QTest::newRow("past 30: the last square") << RossoA30 + " P L50"
+                                              << "C30";
+    QTest::newRow("past 30: the start box") << RossoA30 + " P L50"
+                                            << "P";
+    QTest::newRow("a square after passing without rolling") << "R P"
+                                                            << "C1";
 }
 
 void TestRegole::rifiutiNonCambianoNulla() {
@@ -176,10 +293,15 @@ void TestRegole::ordineDelleEstrazioni() {
     // A new race draws the background, then the first mover. A roll starts the dice sound,
     // then draws the number and the sign, even when the sign is forced to +.
     QCOMPARE(banco.registro.eventi, QStringList({
-        "estrai 18", "estrai 2",
-        "suono /giochi/trevalo/suoni/dado.wav", "estrai 6", "estrai 3",
-        "suono /giochi/trevalo/suoni/dado.wav", "estrai 6", "estrai 3",
-    }));
+                                        "estrai 18",
+                                        "estrai 2",
+                                        "suono /giochi/trevalo/suoni/dado.wav",
+                                        "estrai 6",
+                                        "estrai 3",
+                                        "suono /giochi/trevalo/suoni/dado.wav",
+                                        "estrai 6",
+                                        "estrai 3",
+                                    }));
 }
 
 void TestRegole::suoniEMessaggioDellaVittoria() {
@@ -193,8 +315,8 @@ void TestRegole::suoniEMessaggioDellaVittoria() {
     connect(&c, &Corsa::cambiata, [&] { coloreDuranteMessaggio = c.vista().coloreVittoria; });
     c.DichiaraVittoria();
     QCOMPARE(coloreDuranteMessaggio, colori::Rosso);
-    QCOMPARE(banco.registro.eventi, QStringList({"messaggio IL ROSSO HA VINTO",
-                                                 "suono /giochi/trevalo/suoni/vinto.wav"}));
+    QCOMPARE(banco.registro.eventi,
+             QStringList({"messaggio IL ROSSO HA VINTO", "suono /giochi/trevalo/suoni/vinto.wav"}));
     const auto& m = banco.registro.messaggi.constLast();
     QCOMPARE(m.flags, 48);
     QCOMPARE(m.titolo, QString("Trevalo"));

@@ -1,0 +1,72 @@
+# Installing the game like a desktop program, and the Debian package made from that install.
+#
+#   <prefix>/lib/trevalo/trevalo                the program, in a folder of its own
+#   <prefix>/lib/trevalo/suoni/*.wav            its sounds, beside it
+#   <prefix>/games/trevalo                      launcher: relative link to ../lib/trevalo/trevalo
+#   <prefix>/share/applications/<id>.desktop    menu entry
+#   <prefix>/share/metainfo/<id>.metainfo.xml   software-centre description
+#   <prefix>/share/icons/hicolor/.../<id>.png   the die, at each size, and <id>.svg
+#
+# The program finds its sounds through QCoreApplication::applicationDirPath(), which follows
+# the launcher link to the real program folder.
+
+set(TREVALO_APP_ID org.example.trevalo)
+set(TREVALO_PROGRAM_DIR lib/trevalo)
+
+# Every library it links is a system one: no run path (Qt's project setup would add $ORIGIN).
+set_target_properties(trevalo PROPERTIES INSTALL_RPATH "")
+install(TARGETS trevalo RUNTIME DESTINATION ${TREVALO_PROGRAM_DIR})
+install(FILES suoni/dado.wav suoni/vinto.wav DESTINATION ${TREVALO_PROGRAM_DIR}/suoni)
+
+# The launcher is a relative link, so the install can be moved (DESTDIR, another prefix).
+set(_trevalo_launcher ${CMAKE_CURRENT_BINARY_DIR}/packaging/trevalo)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+file(CREATE_LINK ../${TREVALO_PROGRAM_DIR}/trevalo ${_trevalo_launcher} SYMBOLIC)
+install(FILES ${_trevalo_launcher} DESTINATION games)
+
+install(FILES packaging/${TREVALO_APP_ID}.desktop DESTINATION share/applications)
+install(FILES packaging/${TREVALO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size 16 24 32 48 64 128 256)
+    install(FILES packaging/icons/dado-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps
+            RENAME ${TREVALO_APP_ID}.png)
+endforeach()
+install(FILES assets/icone/dado.svg
+        DESTINATION share/icons/hicolor/scalable/apps
+        RENAME ${TREVALO_APP_ID}.svg)
+
+# Debian package: cpack -G DEB (or: cmake --build <dir> --target package).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME trevalo)
+set(CPACK_PACKAGE_VENDOR Morvantelli)
+set(CPACK_PACKAGE_CONTACT "Morvantelli <trevalo@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "addition and subtraction race game for young pupils")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.org)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_PACKAGE_NAME trevalo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Morvantelli <trevalo@example.org>")
+# Summary line, then this text (CPack indents it and marks the empty line for dpkg).
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Trevalo is a full-screen game in which young pupils practise adding and
+subtracting small numbers. Two players race their tokens along a winding
+path of 30 picture squares; the dice show a sign and a number, and the
+player clicks the square the token reaches.
+
+Five themed boards (animals, road signs, tools, food, Halloween). The game
+is in Italian and is played with the mouse.")
+# The libraries the program links come from dpkg-shlibdeps; the rest is loaded at run time:
+# the X11 platform plugin, Qt's translations and the Arial-compatible font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6core6, libqt6gui6, libqt6widgets6, libqt6multimedia6, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
+
+# "package_source" packs the source tree, without builds or Git's data.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/out/" "__pycache__")
+
+include(CPack)

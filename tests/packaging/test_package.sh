@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack and checks what it declares and holds: its control
+# fields and dependencies, the program with its sounds, the launcher link, the desktop entry,
+# the metainfo and the icons; the desktop entry and the metainfo must pass the freedesktop
+# validators, and every library of the packaged program must be found.
+#
+# Usage: test_package.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+work=$build/packaging-test/package
+id=org.example.trevalo
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+debs=("$work"/trevalo_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    ls -l "$work" >&2
+    echo "FAIL: expected one trevalo_*.deb in $work" >&2
+    exit 1
+fi
+deb=${debs[0]}
+echo "package: $deb"
+
+# --- control fields
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = trevalo ] || fail "Package is '$(field Package)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Maintainer)" = "Morvantelli <trevalo@example.org>" ] || fail "Maintainer is '$(field Maintainer)'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[ -n "$(field Description)" ] || fail "no Description"
+
+# Each dependency as a bare package name, one a line.
+depends=$(field Depends | tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
+# libc6 and libstdc++6 come only from dpkg-shlibdeps: they show that it ran.
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+    qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+    grep -qx "$p" <<<"$depends" || fail "Depends lacks $p (Depends: $(field Depends))"
+done
+# Every dependency must name a real package: the build machine has them all installed.
+while read -r p; do
+    [ -z "$p" ] && continue
+    [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null)" = "ii " ] ||
+        fail "dependency '$p' is not an installed package"
+done <<<"$(sed -E 's/ *\|.*//' <<<"$depends")"
+
+# --- files
+dpkg-deb -c "$deb" >"$work/contents.txt"
+has() {
+    # has TYPE PATH: TYPE is the first letter of the mode column ('-' file, 'l' link)
+    awk -v t="$1" -v p="./usr/$2" '$6 == p && substr($1, 1, 1) == t { found = 1 } END { exit !found }' \
+        "$work/contents.txt" || fail "package lacks ./usr/$2"
+}
+has - lib/trevalo/trevalo
+has - lib/trevalo/suoni/dado.wav
+has - lib/trevalo/suoni/vinto.wav
+has l games/trevalo
+has - share/applications/$id.desktop
+has - share/metainfo/$id.metainfo.xml
+for size in 16 24 32 48 64 128 256; do
+    has - "share/icons/hicolor/${size}x$size/apps/$id.png"
+done
+has - share/icons/hicolor/scalable/apps/$id.svg
+grep -q -- '-rwxr-xr-x .* \./usr/lib/trevalo/trevalo$' "$work/contents.txt" ||
+    fail "the program is not executable by everyone"
+grep -qF './usr/games/trevalo -> ../lib/trevalo/trevalo' "$work/contents.txt" ||
+    fail "the launcher is not a relative link to ../lib/trevalo/trevalo"
+allowed='^\./(usr/((lib|games|share|share/icons)/|lib/trevalo(/.*)?|games/trevalo|share/(applications|metainfo|icons/hicolor)(/.*)?)?)?$'
+if awk '{ print $6 }' "$work/contents.txt" | grep -vE "$allowed" >&2; then
+    fail "package holds files outside the game's own places"
+fi
+
+# --- what is inside
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = trevalo ] || fail "desktop entry Exec is '$(entry Exec)'"
+[ "$(entry Icon)" = "$id" ] || fail "desktop entry Icon is '$(entry Icon)', not the app id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $id.desktop"
+grep -qF "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+grep -qF "<binary>$(entry Exec)</binary>" "$metainfo" || fail "metainfo does not provide the Exec binary"
+
+# Each PNG icon must really have the size of the folder it is installed in.
+for png in "$root"/usr/share/icons/hicolor/*x*/apps/"$id".png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")")
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    [ "${w}x$h" = "$folder" ] || fail "icon in $folder is ${w}x$h"
+done
+
+# Every library the packaged program needs is found.
+ldd "$root/usr/lib/trevalo/trevalo" >"$work/ldd.txt" 2>&1 || fail "ldd failed on the packaged program"
+if grep 'not found' "$work/ldd.txt" >&2; then
+    fail "libraries of the packaged program are missing"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "ok: $(basename "$deb")"

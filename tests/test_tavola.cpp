@@ -1,0 +1,763 @@
+// The board screen: where every control lies and how they stack, where a click lands, what the
+// squares and dice show, and whole races played with the mouse on the real widgets.
+
+#include "partita_scritta.h"
+#include "platform/graphical_button.h"
+#include "platform/modal_message_box.h"
+#include "platform/standard_button.h"
+#include "race/form_es.h"
+#include "race/superficie_tavola.h"
+#include "shell/modulo1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace prova;
+
+namespace {
+
+// The board is drawn in twips, 15 to a pixel.
+constexpr QPoint tw(int x, int y) {
+    return {x / 15, y / 15};
+}
+constexpr QRect tw(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+const QString RossoA30 =
+    QStringLiteral("R L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L50 C30");
+
+// A board opened as the game opens it, on scripted dice, played with the mouse.
+struct Tavola {
+    Banco banco; // before the board: its race draws from the bench
+    std::unique_ptr<FormEs> form = std::make_unique<FormEs>(1);
+
+    FormEs& f() { return *form; }
+
+    // A left click at p on the board's surface, delivered to the window as the desktop
+    // delivers it: whatever lies on top at p receives it.
+    void clicca(QPoint p) {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                          form->superficie()->mapTo(form.get(), p));
+    }
+
+    Azioni mouse() {
+        return {
+            [this] { clicca(form->Command2()->geometry().center()); },
+            [this] { clicca(tw(360, 240, 1095, 1095).center()); }, // the white between the tokens
+            [this] { clicca(form->Command3()->geometry().center()); },
+            [this](qint16 i) { clicca(form->Command1(i)->geometry().center()); },
+        };
+    }
+
+    // Opens the board (first mover and moves as in partita_scritta.h) and plays by clicking.
+    void gioca(const QString& script) {
+        prova::gioca(
+            banco, [this] { form->Show(); }, mouse(), script);
+    }
+};
+
+struct Istantanea {
+    VistaCorsa vista;
+    qint16 rosso, verde, turno, numero;
+    bool operator==(const Istantanea&) const = default;
+};
+
+Istantanea istantanea(const Corsa& c) {
+    return {c.vista(), c.PosRosso(), c.PosVerde(), c.TurnoRosso(), c.NumeroDado()};
+}
+
+// ---- The layout, as the board was drawn ----
+
+struct Controllo {
+    QString nome;
+    QRect rect;
+    int tab;
+};
+
+QList<Controllo> controlli() {
+    QList<Controllo> c;
+    const int quadrati[31][3] = {
+        {480, 360, 9},    {1560, 360, 1},   {2400, 360, 2},   {3240, 360, 3},   {4080, 360, 4},
+        {4920, 360, 5},   {5760, 360, 6},   {6600, 360, 7},   {7440, 360, 8},   {8280, 360, 10},
+        {8280, 1200, 0},  {8280, 2040, 17}, {8280, 2760, 18}, {8280, 3600, 19}, {8280, 4440, 20},
+        {8280, 5280, 21}, {7440, 5280, 22}, {6600, 5280, 23}, {5760, 5280, 24}, {4920, 5280, 25},
+        {4080, 5280, 26}, {3240, 5280, 27}, {2400, 5280, 28}, {1560, 5280, 29}, {720, 5280, 30},
+        {720, 4440, 31},  {720, 3600, 32},  {720, 2760, 33},  {720, 1920, 34},  {1560, 1920, 35},
+        {2400, 1920, 36},
+    };
+    for (int i = 0; i <= 30; ++i) {
+        c.append({QStringLiteral("Command1(%1)").arg(i),
+                  tw(quadrati[i][0], quadrati[i][1], 855, 855), quadrati[i][2]});
+    }
+    c.append({QStringLiteral("Command3"), tw(3480, 1920, 1695, 855), 15});
+    c.append({QStringLiteral("Command2"), tw(6840, 3720, 1095, 1095), 14});
+    c.append({QStringLiteral("Dado(0)"), tw(3360, 3840, 855, 855), 12});
+    c.append({QStringLiteral("Dado(1)"), tw(5160, 3840, 855, 855), 13});
+    return c;
+}
+
+QWidget* controllo(const FormEs& f, const QString& nome) {
+    if (nome.startsWith(QLatin1String("Command1("))) {
+        return f.Command1(nome.mid(9).chopped(1).toInt());
+    }
+    if (nome.startsWith(QLatin1String("Dado("))) {
+        return f.Dado(nome.mid(5).chopped(1).toInt());
+    }
+    if (nome == QLatin1String("Command2")) {
+        return f.Command2();
+    }
+    if (nome == QLatin1String("Command3")) {
+        return f.Command3();
+    }
+    return nullptr; // not one of the controls
+}
+
+QString nomeDi(const FormEs& f, const QWidget* w) {
+    for (const Controllo& c : controlli()) {
+        if (controllo(f, c.nome) == w) {
+            return c.nome;
+        }
+    }
+    return {};
+}
+
+// ---- Pixels ----
+
+QString esadecimale(QRgb c) {
+    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+// The first pixel of the button's face, between its bevel and its picture (and off the dotted
+// focus frame), that is not exactly the colour; empty when all are.
+QString facciaNonUniforme(platform::GraphicalButton* b, Rgb colore) {
+    const QImage img = b->grab().toImage();
+    const QSize pic = b->picture().deviceIndependentSize().toSize();
+    QRect centro(QPoint(), pic + QSize(2, 2));
+    centro.moveCenter(QRect(QPoint(), img.size()).center());
+    const int bevel = 2;
+    for (int y = bevel; y < img.height() - bevel; ++y) {
+        for (int x = bevel; x < img.width() - bevel; ++x) {
+            if (!pic.isEmpty() && centro.contains(x, y)) {
+                continue;
+            }
+            const bool sullaCornice =
+                x == 4 || y == 4 || x == img.width() - 5 || y == img.height() - 5;
+            if (b->hasFocus() && sullaCornice) {
+                continue;
+            }
+            if ((img.pixel(x, y) & 0xFFFFFF) != colore) {
+                return QStringLiteral("(%1,%2) is %3")
+                    .arg(x)
+                    .arg(y)
+                    .arg(esadecimale(img.pixel(x, y)));
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTavola : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void disposizione_data();
+    void disposizione();
+    void sovrapposizioneTabulazioneMenu();
+    void elementiDipinti_data();
+    void elementiDipinti();
+
+    void clicSullaPartenza_data();
+    void clicSullaPartenza();
+    void strisciaTraLe11ELe12_data();
+    void strisciaTraLe11ELe12();
+    void clicSenzaEffetto_data();
+    void clicSenzaEffetto();
+
+    void coloriDelleCaselle_data();
+    void coloriDelleCaselle();
+    void dadiVuotiAllApertura();
+
+    void corsaColMouse_data();
+    void corsaColMouse();
+
+    void messaggioNonRiavvia_data();
+    void messaggioNonRiavvia();
+    void attivazioneNonRiavvia();
+};
+
+void TestTavola::initTestCase() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
+
+// ---- Layout ----
+
+void TestTavola::disposizione_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QRect>("rect");
+    for (const Controllo& c : controlli()) {
+        QTest::newRow(qPrintable(c.nome)) << c.nome << c.rect;
+    }
+}
+
+void TestTavola::disposizione() {
+    QFETCH(QString, nome);
+    QFETCH(QRect, rect);
+    Tavola t;
+    t.gioca("R");
+    QWidget* w = controllo(t.f(), nome);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), t.f().superficie());
+    QCOMPARE(w->geometry(), rect);
+    QCOMPARE(w->isVisible(), nome != QLatin1String("Command1(0)"));
+}
+
+void TestTavola::sovrapposizioneTabulazioneMenu() {
+    Tavola t;
+    t.gioca("R");
+    FormEs& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+
+    // The surface is the whole client area, right below the menu bar.
+    QCOMPARE(f.superficie()->geometry().topLeft(), QPoint(0, f.menuBar()->geometry().bottom() + 1));
+
+    // Stacking, top down: later siblings lie above earlier ones.
+    QStringList dallAlto;
+    const QObjectList figli = f.superficie()->children();
+    for (auto it = figli.crbegin(); it != figli.crend(); ++it) {
+        if (auto* w = qobject_cast<QWidget*>(*it)) {
+            dallAlto << nomeDi(f, w);
+        }
+    }
+    QStringList attesa;
+    for (int i = 30; i >= 11; --i) {
+        attesa << QStringLiteral("Command1(%1)").arg(i);
+    }
+    attesa << "Command3"
+           << "Command2"
+           << "Dado(1)"
+           << "Dado(0)";
+    for (int i = 9; i >= 1; --i) {
+        attesa << QStringLiteral("Command1(%1)").arg(i);
+    }
+    attesa << "Command1(10)"
+           << "Command1(0)";
+    QCOMPARE(dallAlto, attesa);
+
+    // The focus chain follows the tab positions, hidden square 0 included.
+    QList<Controllo> perTab = controlli();
+    std::sort(perTab.begin(), perTab.end(),
+              [](const Controllo& a, const Controllo& b) { return a.tab < b.tab; });
+    QStringList ordineAtteso;
+    for (const Controllo& c : perTab) {
+        ordineAtteso << c.nome;
+    }
+    QStringList catena;
+    QWidget* w = f.Command1(10);
+    do {
+        if (controllo(f, nomeDi(f, w)) == w) {
+            catena << nomeDi(f, w);
+        }
+        w = w->nextInFocusChain();
+    } while (w != f.Command1(10));
+    QCOMPARE(catena, ordineAtteso);
+
+    // The board opens with the focus on square 10; Tab walks the chain past hidden square 0
+    // and comes back round.
+    QCOMPARE(QApplication::focusWidget(), f.Command1(10));
+    QVERIFY(f.Command1(0)->isHidden());
+    ordineAtteso.removeAll("Command1(0)");
+    QStringList conTab;
+    for (int i = 0; i < ordineAtteso.size(); ++i) {
+        conTab << nomeDi(f, QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(conTab, ordineAtteso);
+    QCOMPARE(QApplication::focusWidget(), f.Command1(10));
+
+    // Three items straight on the menu bar, none opening a submenu.
+    QStringList voci;
+    for (const QAction* a : f.menuBar()->actions()) {
+        voci << a->text();
+        QVERIFY(!a->menu());
+    }
+    QCOMPARE(voci, QStringList({QStringLiteral("Nuovo") + QString(10, QLatin1Char(' ')),
+                                QStringLiteral("Informazioni") + QString(10, QLatin1Char(' ')),
+                                QStringLiteral("Esci")}));
+    QCOMPARE(f.menuBar()->actions(),
+             QList<QAction*>({f.MenuNuovo(), f.MenuInformazioni(), f.mnuEsci()}));
+
+    // Captions and fonts of the buttons with text.
+    const struct {
+        QAbstractButton* b;
+        QString testo;
+        int pixel;
+    } scritte[] = {{f.Command3(), "HO VINTO", 21},      // 15.75 pt
+                   {f.Command2(), "Lancia i dadi", 19}, // 14.25 pt
+                   {f.Dado(0), "", 64},                 // 48 pt
+                   {f.Dado(1), "", 64}};
+    for (const auto& s : scritte) {
+        QCOMPARE(s.b->text(), s.testo);
+        QCOMPARE(s.b->font().family(), QString("Arial"));
+        QCOMPARE(s.b->font().pixelSize(), s.pixel);
+        QVERIFY(s.b->font().bold());
+    }
+    // The roll button has the platform's look and breaks its caption between words.
+    QVERIFY(qobject_cast<QPushButton*>(f.Command2()));
+    const QFontMetrics fm(f.Command2()->font());
+    QVERIFY(fm.horizontalAdvance(f.Command2()->text()) > f.Command2()->width());
+    const QImage lancio = f.Command2()->grab().toImage();
+    int primaRiga = -1, ultimaRiga = -1;
+    for (int y = 0; y < lancio.height(); ++y) {
+        for (int x = 0; x < lancio.width(); ++x) {
+            if (qGray(lancio.pixel(x, y)) < 64) { // the caption's ink
+                primaRiga = primaRiga < 0 ? y : primaRiga;
+                ultimaRiga = y;
+            }
+        }
+    }
+    QVERIFY2(ultimaRiga - primaRiga + 1 > fm.height(), "the caption is on one line");
+    QVERIFY2(ultimaRiga - primaRiga + 1 <= 2 * fm.lineSpacing(), "the caption takes 3 lines");
+}
+
+void TestTavola::elementiDipinti_data() {
+    // Points of the surface and the colour painted there, beneath the buttons.
+    QTest::addColumn<QPoint>("punto");
+    QTest::addColumn<QString>("colore"); // "sfondo", "testo" (window text) or #RRGGBB
+
+    const QRect partenza = tw(360, 240, 1095, 1095);
+    const QRect rossa = tw(480, 360, 735, 375);
+    const QRect verde = tw(480, 840, 735, 375);
+    const QRect pannello = tw(3000, 3360, 3735, 1695);
+
+    QTest::newRow("start box, inside top-left") << partenza.topLeft() << "#FFFFFF";
+    QTest::newRow("start box, inside bottom-right") << partenza.bottomRight() << "#FFFFFF";
+    QTest::newRow("start box, left of it") << partenza.topLeft() - QPoint(1, 0) << "sfondo";
+    QTest::newRow("start box, below it") << partenza.bottomLeft() + QPoint(0, 1) << "sfondo";
+    QTest::newRow("start box, between the tokens") << partenza.center() << "#FFFFFF";
+    QTest::newRow("red token, top-left") << rossa.topLeft() << "#FF0000";
+    QTest::newRow("red token, bottom-right") << rossa.bottomRight() << "#FF0000";
+    QTest::newRow("red token, right of it") << rossa.topRight() + QPoint(1, 0) << "#FFFFFF";
+    QTest::newRow("red token, below it") << rossa.bottomLeft() + QPoint(0, 1) << "#FFFFFF";
+    QTest::newRow("green token, top-left") << verde.topLeft() << "#00C000";
+    QTest::newRow("green token, bottom-right") << verde.bottomRight() << "#00C000";
+    QTest::newRow("green token, above it") << verde.topLeft() - QPoint(0, 1) << "#FFFFFF";
+    QTest::newRow("green token, right of it") << verde.bottomRight() + QPoint(1, 0) << "#FFFFFF";
+    QTest::newRow("dice panel, inside its border")
+        << pannello.topLeft() + QPoint(2, 2) << "#FFFFFF";
+    QTest::newRow("dice panel, inside bottom-right")
+        << pannello.bottomRight() - QPoint(2, 2) << "#FFFFFF";
+    QTest::newRow("dice panel, left of it") << pannello.topLeft() - QPoint(1, 0) << "sfondo";
+    QTest::newRow("dice panel, right of it") << pannello.bottomRight() + QPoint(1, 0) << "sfondo";
+
+    // The cube edges, 3 pixels wide: sampled at their middles, on the line and beside it.
+    const struct {
+        const char* nome;
+        int x1, y1, x2, y2;
+    } spigoli[] = {
+        {"Line3", 3600, 3600, 3360, 3840}, {"Line4", 4440, 3600, 3600, 3600},
+        {"Line5", 4440, 3600, 4200, 3840}, {"Line6", 4200, 4680, 4440, 4440},
+        {"Line7", 4440, 3600, 4440, 4440},
+    };
+    for (int destra : {0, 1800}) {
+        for (const auto& s : spigoli) {
+            const QString nome =
+                destra ? QStringLiteral("Line%1").arg(QString(s.nome).mid(4).toInt() + 5)
+                       : QString(s.nome);
+            const QPoint a = tw(s.x1 + destra, s.y1), b = tw(s.x2 + destra, s.y2);
+            const QPoint mezzo = (a + b) / 2;
+            QTest::newRow(qPrintable(nome + ", middle")) << mezzo << "testo";
+            if (a.y() == b.y()) {
+                QTest::newRow(qPrintable(nome + ", a pixel above"))
+                    << mezzo - QPoint(0, 1) << "testo";
+                QTest::newRow(qPrintable(nome + ", a pixel below"))
+                    << mezzo + QPoint(0, 1) << "testo";
+                QTest::newRow(qPrintable(nome + ", three above"))
+                    << mezzo - QPoint(0, 3) << "#FFFFFF";
+            } else if (a.x() == b.x()) {
+                QTest::newRow(qPrintable(nome + ", a pixel left"))
+                    << mezzo - QPoint(1, 0) << "testo";
+                QTest::newRow(qPrintable(nome + ", a pixel right"))
+                    << mezzo + QPoint(1, 0) << "testo";
+                QTest::newRow(qPrintable(nome + ", three right"))
+                    << mezzo + QPoint(3, 0) << "#FFFFFF";
+            } else {
+                QTest::newRow(qPrintable(nome + ", a quarter along")) << (a * 3 + b) / 4 << "testo";
+            }
+        }
+    }
+}
+
+void TestTavola::elementiDipinti() {
+    QFETCH(QPoint, punto);
+    QFETCH(QString, colore);
+    Tavola t;
+    t.gioca("R");
+    SuperficieTavola* s = t.f().superficie();
+    QCOMPARE(s->childAt(punto), nullptr); // not under a button
+
+    QRgb atteso = 0;
+    if (colore == QLatin1String("sfondo")) {
+        atteso = s->sfondo();
+        QCOMPARE(atteso, QRgb(0xFFC0C0)); // the first colour of the boards' palette
+    } else if (colore == QLatin1String("testo")) {
+        atteso = s->palette().color(QPalette::WindowText).rgb();
+    } else {
+        atteso = QRgb(colore.mid(1).toUInt(nullptr, 16));
+    }
+    const QImage img = s->grab().toImage();
+    QCOMPARE(esadecimale(img.pixel(punto)), esadecimale(atteso));
+}
+
+// ---- Where a click lands ----
+
+void TestTavola::clicSullaPartenza_data() {
+    QTest::addColumn<QPoint>("punto");
+    QTest::newRow("red token") << tw(480, 360, 735, 375).center();
+    QTest::newRow("green token") << tw(480, 840, 735, 375).center();
+    QTest::newRow("white of the start box") << tw(360, 240, 1095, 1095).bottomRight();
+}
+
+void TestTavola::clicSullaPartenza() {
+    QFETCH(QPoint, punto);
+    Tavola t;
+    t.gioca("R");
+    FormEs& f = t.f();
+    QCOMPARE(f.superficie()->childAt(punto), nullptr); // square 0 lies here, hidden
+    QSignalSpy partenze(f.superficie(), &SuperficieTavola::partenzaCliccata);
+
+    t.clicca(punto);
+
+    // Red, in the start box, passes the turn without rolling.
+    QCOMPARE(partenze.count(), 1);
+    QCOMPARE(f.corsa().TurnoRosso(), Corsa::Falso);
+    QCOMPARE(f.corsa().vista().coloreDadi, colori::Verde);
+}
+
+void TestTavola::strisciaTraLe11ELe12_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("y"); // on the column of squares 11 and 12
+    QTest::addColumn<QString>("bersaglio");
+    QTest::addColumn<QString>("caselle");
+
+    // Square 12 covers the lowest 135 twips of square 11: y 184 to 192.
+    const QString a11 = "R L50 C5 P L50 C10 P L10";
+    const QString a12 = "R L50 C5 P L50 C10 P L20";
+    QTest::newRow("strip, target 12: accepted") << a12 << 188 << "Command1(12)"
+                                                << "R12";
+    QTest::newRow("strip top, target 12: accepted") << a12 << 184 << "Command1(12)"
+                                                    << "R12";
+    QTest::newRow("strip bottom, target 12: accepted") << a12 << 192 << "Command1(12)"
+                                                       << "R12";
+    QTest::newRow("strip, target 11: lands on 12, ignored") << a11 << 188 << "Command1(12)"
+                                                            << "R10";
+    QTest::newRow("just above the strip, target 11") << a11 << 183 << "Command1(11)"
+                                                     << "R11";
+}
+
+void TestTavola::strisciaTraLe11ELe12() {
+    QFETCH(QString, script);
+    QFETCH(int, y);
+    QFETCH(QString, bersaglio);
+    QFETCH(QString, caselle);
+    Tavola t;
+    t.gioca(script);
+    const QPoint p(8280 / 15 + 28, y);
+    QCOMPARE(nomeDi(t.f(), t.f().superficie()->childAt(p)), bersaglio);
+
+    t.clicca(p);
+
+    QCOMPARE(caselleColorate(t.f().corsa().vista()), caselle);
+}
+
+void TestTavola::clicSenzaEffetto_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QPoint>("punto");
+
+    const struct {
+        const char* nome;
+        QPoint punto;
+    } punti[] = {
+        {"sign die", tw(3360, 3840, 855, 855).center()},
+        {"number die", tw(5160, 3840, 855, 855).center()},
+        {"dice panel", tw(3000, 3360, 3735, 1695).bottomLeft() + QPoint(10, -10)},
+        {"cube edge Line4", tw(4020, 3600)},
+        {"cube edge Line12", tw(6240, 4000)},
+        {"background", tw(1950, 3750)},
+        {"background beside the start box", tw(1500, 1000)},
+    };
+    for (const auto& p : punti) {
+        QTest::newRow(qPrintable(QString(p.nome) + ", ready to roll")) << "R L40 C4" << p.punto;
+        QTest::newRow(qPrintable(QString(p.nome) + ", waiting for the square"))
+            << "R L40 C4 L20" << p.punto;
+    }
+}
+
+void TestTavola::clicSenzaEffetto() {
+    QFETCH(QString, script);
+    QFETCH(QPoint, punto);
+    Tavola t;
+    t.gioca(script);
+    FormEs& f = t.f();
+    const QWidget* sotto = f.superficie()->childAt(punto);
+    QVERIFY(!sotto || sotto == f.Dado(0) || sotto == f.Dado(1));
+    const Istantanea prima = istantanea(f.corsa());
+    const QStringList eventi = t.banco.registro.eventi;
+    QSignalSpy cambi(&f.corsa(), &Corsa::cambiata);
+    QSignalSpy partenze(f.superficie(), &SuperficieTavola::partenzaCliccata);
+
+    t.clicca(punto);
+
+    QVERIFY(istantanea(f.corsa()) == prima);
+    QCOMPARE(t.banco.registro.eventi, eventi);
+    QCOMPARE(cambi.count(), 0);
+    QCOMPARE(partenze.count(), 0);
+}
+
+// ---- What the squares and dice show ----
+
+void TestTavola::coloriDelleCaselle_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("casella");
+    QTest::addColumn<uint>("colore");
+
+    QTest::newRow("free square on a new board") << "R" << 4 << uint(colori::Grigio);
+    QTest::newRow("red's square") << "R L40 C4" << 4 << uint(colori::Rosso);
+    QTest::newRow("green's square") << "R L40 C4 L20 C2" << 2 << uint(colori::Verde);
+    QTest::newRow("red still on 4 while green moves")
+        << "R L40 C4 L20 C2" << 4 << uint(colori::Rosso);
+    QTest::newRow("red moved on: 4 free again")
+        << "R L40 C4 L20 C2 L10 C5" << 4 << uint(colori::Grigio);
+    QTest::newRow("red back to the start: 4 free")
+        << "R L40 C4 L20 C2 L41 P" << 4 << uint(colori::Grigio);
+    QTest::newRow("a square painted twice") << "R L40 C4 P L01 C4" << 4 << uint(colori::Rosso);
+    QTest::newRow("square 30") << RossoA30 << 30 << uint(colori::Rosso);
+}
+
+void TestTavola::coloriDelleCaselle() {
+    QFETCH(QString, script);
+    QFETCH(int, casella);
+    QFETCH(uint, colore);
+    Tavola t;
+    t.gioca(script);
+    QVERIFY(!t.banco.registro.esaurito);
+    platform::GraphicalButton* b = t.f().Command1(casella);
+
+    QCOMPARE(nomeColore(b->faceColour()), nomeColore(colore));
+    QCOMPARE(b->faceColour(), Rgb(colore));
+    const QString difetto = facciaNonUniforme(b, colore);
+    QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+
+    // Whatever colour is written is the colour read back and shown.
+    for (Rgb c : {Rgb(0x010203), Rgb(0xFEFDFC), colori::Verde, colori::Rosso, colori::Grigio}) {
+        b->setFaceColour(c);
+        QCOMPARE(b->faceColour(), c);
+        const QString d = facciaNonUniforme(b, c);
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+    }
+}
+
+void TestTavola::dadiVuotiAllApertura() {
+    // As built the dice read "+" and "2"; the race blanks them before the board is seen.
+    for (const char* primo : {"R", "V"}) {
+        Tavola t;
+        QCOMPARE(t.f().Dado(0)->text(), QString("+"));
+        t.gioca(primo);
+        const Rgb mover = QByteArray(primo) == "R" ? colori::Rosso : colori::Verde;
+        for (int i : {0, 1}) {
+            platform::GraphicalButton* d = t.f().Dado(i);
+            QCOMPARE(d->text(), QString());
+            QCOMPARE(d->faceColour(), mover);
+            const QString difetto = facciaNonUniforme(d, mover); // no glyph anywhere
+            QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+        }
+        QVERIFY(t.f().Command2()->isEnabled());
+    }
+}
+
+// ---- A whole race with the mouse ----
+
+void TestTavola::corsaColMouse_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("messaggio");
+    QTest::addColumn<uint>("vincitore");
+
+    // Red wins after going back to the start past a refused click, both passing without a
+    // roll, a 0, two collisions (the last on square 30) and a minus move.
+    QTest::newRow("red wins")
+        << "R L30 C3 L50 C5 L31 C5 P L50 C5 C10 P C10 L50 C5 L50 C15 L50 C10 L01 C15 L50 C10 "
+           "L50 C20 L50 C15 L50 C25 L50 C20 L21 C23 L50 C25 L40 C27 L50 C30 L30 C27 L10 W"
+        << "IL ROSSO HA VINTO" << uint(colori::Rosso);
+    // Green wins from 28 with 5.
+    QTest::newRow("green wins")
+        << "V L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L30 C28 P L50 W"
+        << "IL VERDE HA VINTO" << uint(colori::Verde);
+}
+
+void TestTavola::corsaColMouse() {
+    QFETCH(QString, script);
+    QFETCH(QString, messaggio);
+    QFETCH(uint, vincitore);
+    Tavola t;
+    t.gioca(script);
+    const Registro& r = t.banco.registro;
+    QVERIFY(!r.esaurito);
+    QVERIFY(r.valori.empty()); // every roll was clicked and drew its two values
+
+    QCOMPARE(r.messaggi.size(), 1);
+    QCOMPARE(r.messaggi[0].testo, messaggio);
+    QCOMPARE(r.messaggi[0].flags, 48);
+    QCOMPARE(r.messaggi[0].titolo, QString("Trevalo"));
+    QCOMPARE(r.eventi.mid(r.eventi.size() - 2),
+             QStringList({"messaggio " + messaggio, "suono /giochi/trevalo/suoni/vinto.wav"}));
+    QCOMPARE(r.conPrefisso("estrai 6").size(), int(script.count('L')));
+
+    const FormEs& f = t.f();
+    QCOMPARE(f.Command3()->faceColour(), Rgb(vincitore));
+    for (int i = 1; i <= 30; ++i) {
+        QVERIFY(f.Command1(i)->faceColour() != vincitore);
+    }
+}
+
+// ---- Nothing but the menu restarts a race ----
+
+namespace {
+
+// The real modal box, answered a moment after it opens.
+class BoxChiuso final : public platform::MessageBox {
+public:
+    int aperti = 0;
+    int show(const QString& text, int flags, const QString& title) override {
+        QTimer chiudi;
+        QObject::connect(&chiudi, &QTimer::timeout, [this, &chiudi] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++aperti;
+                chiudi.stop();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        chiudi.start(10);
+        return platform::ModalMessageBox().show(text, flags, title);
+    }
+};
+
+} // namespace
+
+void TestTavola::messaggioNonRiavvia_data() {
+    QTest::addColumn<bool>("boxVero");
+    QTest::addColumn<QString>("come");
+    QTest::newRow("information from the menu bar, scripted box") << false << "menu";
+    QTest::newRow("information from the menu bar, real box") << true << "menu";
+    QTest::newRow("win message, scripted box") << false << "vittoria";
+    QTest::newRow("win message, real box") << true << "vittoria";
+}
+
+void TestTavola::messaggioNonRiavvia() {
+    QFETCH(bool, boxVero);
+    QFETCH(QString, come);
+    Tavola t;
+    FormEs& f = t.f();
+    QObject::connect(&f, &FormEs::informazioniRichieste, &f, &Modulo1::MostraInformazioni);
+    t.gioca(come == QLatin1String("menu") ? QStringLiteral("R L40 C4 L20 C2 L30")
+                                          : RossoA30 + " P L10");
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const Istantanea prima = istantanea(f.corsa());
+    const QStringList eventi = t.banco.registro.eventi;
+    BoxChiuso* vero = nullptr;
+    if (boxVero) {
+        auto box = std::make_unique<BoxChiuso>();
+        vero = box.get();
+        platform::replaceMessageBox(std::move(box)); // the bench puts the default back
+    }
+
+    if (come == QLatin1String("menu")) {
+        const QRect voce = f.menuBar()->actionGeometry(f.MenuInformazioni());
+        QVERIFY(voce.isValid());
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
+                          f.menuBar()->mapTo(&f, voce.center()));
+    } else {
+        t.clicca(f.Command3()->geometry().center());
+    }
+
+    const QString testo =
+        come == QLatin1String("menu") ? Modulo1::TestoInformazioni() : "IL ROSSO HA VINTO";
+    QStringList nuovi = t.banco.registro.eventi.mid(eventi.size());
+    if (boxVero) {
+        QCOMPARE(vero->aperti, 1);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    } else {
+        QCOMPARE(t.banco.registro.messaggi.constLast().testo, testo);
+        QCOMPARE(nuovi.takeFirst(), "messaggio " + testo);
+    }
+    if (come == QLatin1String("vittoria")) {
+        QCOMPARE(nuovi.takeFirst(), QString("suono /giochi/trevalo/suoni/vinto.wav"));
+    }
+    QCOMPARE(nuovi, QStringList()); // nothing drawn
+    Istantanea dopo = istantanea(f.corsa());
+    if (come == QLatin1String("vittoria")) {
+        QCOMPARE(dopo.vista.coloreVittoria, colori::Rosso);
+        QCOMPARE(dopo.vista.coloreCasella[30], colori::Grigio);
+        dopo.vista.coloreVittoria = prima.vista.coloreVittoria;
+        dopo.vista.coloreCasella[30] = prima.vista.coloreCasella[30];
+    }
+    QVERIFY(dopo == prima);
+
+    // Back on the board, the race goes on where it was.
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    if (come == QLatin1String("menu")) {
+        t.clicca(f.Command1(7)->geometry().center());
+        QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
+    } else {
+        // The claim can be made again.
+        auto aperti = [&] { return t.banco.registro.messaggi.size() + (vero ? vero->aperti : 0); };
+        const auto primi = aperti();
+        t.clicca(f.Command3()->geometry().center());
+        QCOMPARE(aperti(), primi + 1);
+    }
+}
+
+void TestTavola::attivazioneNonRiavvia() {
+    Tavola t;
+    t.gioca("R L40 C4 L20 C2 L30");
+    FormEs& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    const Istantanea prima = istantanea(f.corsa());
+    const QStringList eventi = t.banco.registro.eventi;
+
+    QEvent via(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f, &via);
+    QEvent torna(QEvent::WindowActivate);
+    QApplication::sendEvent(&f, &torna);
+
+    QWidget altra;
+    altra.setGeometry(100, 100, 200, 100);
+    altra.show();
+    altra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&altra));
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+
+    QVERIFY(istantanea(f.corsa()) == prima);
+    QCOMPARE(t.banco.registro.eventi, eventi);
+    // The race goes on: red's click on 7 is accepted.
+    t.clicca(f.Command1(7)->geometry().center());
+    QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
+}
+
+QTEST_MAIN(TestTavola)
+#include "test_tavola.moc"
