@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 namespace {
@@ -59,21 +60,27 @@ QMessageBox::Icon iconFor(int flags) {
 } // namespace
 
 int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
-    AnswerOnlyBox box(iconFor(flags), title, text, QMessageBox::NoButton,
-                      QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    AnswerOnlyBox box(iconFor(flags), title, text, QMessageBox::NoButton, owner);
     box.setTextFormat(Qt::PlainText);
+    int result = MsgResult::Ok;
     if ((flags & 0x0F) == MsgFlags::YesNo) {
         // Standard buttons, so that they speak the desktop's language; Escape and close are
         // swallowed by the box itself.
         box.answerOnly_ = true;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::No ? MsgResult::No : MsgResult::Yes;
+        result = box.exec() == QMessageBox::No ? MsgResult::No : MsgResult::Yes;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
-    return MsgResult::Ok;
+    // Without a window manager nobody hands the keyboard back to the screen beneath.
+    if (owner) {
+        owner->activateWindow();
+    }
+    return result;
 }
 
 } // namespace platform

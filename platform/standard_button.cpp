@@ -18,7 +18,8 @@ void StandardButton::paintEvent(QPaintEvent*) {
     // a key of its own, the colours being the same: each board would leave one more bevel in
     // the pixmap cache. The application's palette, when the colours are the same, draws the
     // same bevel under one key for all boards.
-    if (const QPalette& shared = QApplication::palette(this); option.palette == shared) {
+    if (QPalette shared = QApplication::palette(this); option.palette == shared) {
+        shared.setCurrentColorGroup(option.palette.currentColorGroup()); // keeps its key
         option.palette = shared;
     }
     const QString caption = option.text;

@@ -16,6 +16,7 @@ void PreparaApplicazione(QApplication& app) {
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setApplicationName(QStringLiteral("trevalo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trevalo"));
     QApplication::setWindowIcon(QIcon(immagineDado()));
 
     // Qt's own texts (the message boxes' buttons) in the desktop's language.
