@@ -69,6 +69,17 @@ inline void gioca(Banco& banco, Corsa& c, const QString& script) {
         banco, [&c] { c.NuovaPartita(); }, azioniDi(c), script);
 }
 
+// Everything a race holds, to check that a refused click changed nothing at all.
+struct Istantanea {
+    VistaCorsa vista;
+    qint16 rosso, verde, turno, numero;
+    bool operator==(const Istantanea&) const = default;
+};
+
+inline Istantanea istantanea(const Corsa& c) {
+    return {c.vista(), c.PosRosso(), c.PosVerde(), c.TurnoRosso(), c.NumeroDado()};
+}
+
 // The coloured squares, e.g. "R4 V2", in square order.
 inline QString caselleColorate(const VistaCorsa& v) {
     QStringList out;

@@ -15,16 +15,6 @@ const QString RossoA30 =
 const QString VerdeA28 =
     QStringLiteral("V L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L30 C28");
 
-struct Istantanea {
-    VistaCorsa vista;
-    qint16 rosso, verde, turno, numero;
-    bool operator==(const Istantanea&) const = default;
-};
-
-Istantanea istantanea(const Corsa& c) {
-    return {c.vista(), c.PosRosso(), c.PosVerde(), c.TurnoRosso(), c.NumeroDado()};
-}
-
 } // namespace
 
 class TestRegole : public QObject {

@@ -67,16 +67,6 @@ struct Tavola {
     }
 };
 
-struct Istantanea {
-    VistaCorsa vista;
-    qint16 rosso, verde, turno, numero;
-    bool operator==(const Istantanea&) const = default;
-};
-
-Istantanea istantanea(const Corsa& c) {
-    return {c.vista(), c.PosRosso(), c.PosVerde(), c.TurnoRosso(), c.NumeroDado()};
-}
-
 // ---- The layout, as the board was drawn ----
 
 struct Controllo {
