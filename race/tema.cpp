@@ -1,5 +1,7 @@
 #include "race/tema.h"
 
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QStringList>
 
 namespace {
@@ -7,6 +9,21 @@ const QStringList Cartelle = {QStringLiteral("animali"), QStringLiteral("segnali
                               QStringLiteral("attrezzi"), QStringLiteral("cibo"),
                               QStringLiteral("halloween")};
 constexpr int TavolaSegnali = 2;
+
+// A picture of ours, decoded once and then kept in the shared pixmap cache. It is read as PNG
+// and nothing else: a reader left to guess the format first loads every image plugin there is
+// (SVG, JPEG, GIF, ICO and their libraries), a few milliseconds before the start screen shows.
+QPixmap png(const QString& percorso) {
+    QPixmap immagine;
+    const QString chiave = QStringLiteral("trevalo:") + percorso;
+    if (!QPixmapCache::find(chiave, &immagine)) {
+        QImageReader lettore(percorso, "png");
+        lettore.setAutoDetectImageFormat(false);
+        immagine = QPixmap::fromImageReader(&lettore);
+        QPixmapCache::insert(chiave, immagine);
+    }
+    return immagine;
+}
 } // namespace
 
 Tema::Tema(int numeroTavola) : numero_(numeroTavola), cartella_(Cartelle.at(numeroTavola - 1)) {}
@@ -21,13 +38,12 @@ QString Tema::percorso(int casella) const {
 }
 
 QPixmap Tema::immagine(int casella) const {
-    // QPixmap keeps what it loads from a file in the shared pixmap cache.
-    return QPixmap(percorso(casella));
+    return png(percorso(casella));
 }
 
 QPixmap immagineSmiley() {
-    return QPixmap(QStringLiteral(":/icone/smiley.png"));
+    return png(QStringLiteral(":/icone/smiley.png"));
 }
 QPixmap immagineDado() {
-    return QPixmap(QStringLiteral(":/icone/dado.png"));
+    return png(QStringLiteral(":/icone/dado.png"));
 }

@@ -1,0 +1,464 @@
+// Measures the game from outside, as a pupil sees it: it starts a program on an X display,
+// watches the screen's pixels, clicks with XTest and reads the resident memory from /proc.
+//
+//   trevalo_probe <game> <minimal window> [runs]
+//
+// Every run starts both programs afresh, one after the other. The first run of each is a cold
+// run and is left out; the table shows the medians of the others. No window manager is
+// expected: the programs' windows cover the screen from its top-left corner.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+void sleepMs(double ms) {
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
+}
+
+struct Point {
+    int x;
+    int y;
+};
+
+struct Area {
+    int x;
+    int y;
+    int w = 1;
+    int h = 1;
+};
+
+class XScreen {
+public:
+    XScreen() {
+        dpy_ = XOpenDisplay(nullptr);
+        if (!dpy_) {
+            std::fprintf(stderr, "probe: cannot open display %s\n", std::getenv("DISPLAY"));
+            std::exit(2);
+        }
+        int ev = 0, err = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(dpy_, &ev, &err, &major, &minor)) {
+            std::fprintf(stderr, "probe: the X server has no XTest\n");
+            std::exit(2);
+        }
+        root_ = DefaultRootWindow(dpy_);
+        XSelectInput(dpy_, root_, SubstructureNotifyMask);
+        XSync(dpy_, False);
+    }
+    ~XScreen() { XCloseDisplay(dpy_); }
+
+    unsigned long pixel(Point p) {
+        XImage* img = XGetImage(dpy_, root_, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
+        if (!img) {
+            return 0;
+        }
+        const unsigned long v = XGetPixel(img, 0, 0) & 0xFFFFFF;
+        XDestroyImage(img);
+        return v;
+    }
+
+    // The pixels of an area, as the server sends them.
+    std::string grab(Area a) {
+        XImage* img =
+            XGetImage(dpy_, root_, a.x, a.y, unsigned(a.w), unsigned(a.h), AllPlanes, ZPixmap);
+        if (!img) {
+            return {};
+        }
+        std::string bytes(img->data, std::size_t(img->bytes_per_line) * std::size_t(a.h));
+        XDestroyImage(img);
+        return bytes;
+    }
+
+    std::vector<std::string> grab(const std::vector<Area>& areas) {
+        std::vector<std::string> v;
+        v.reserve(areas.size());
+        for (Area a : areas) {
+            v.push_back(grab(a));
+        }
+        return v;
+    }
+
+    // Drops the window events received so far.
+    void forgetEvents() {
+        while (XPending(dpy_)) {
+            XEvent e;
+            XNextEvent(dpy_, &e);
+        }
+    }
+
+    // True once some window was mapped since the last forgetEvents().
+    bool mapped() {
+        bool any = false;
+        while (XPending(dpy_)) {
+            XEvent e;
+            XNextEvent(dpy_, &e);
+            any = any || e.type == MapNotify;
+        }
+        return any;
+    }
+
+    void move(Point p) {
+        XTestFakeMotionEvent(dpy_, -1, p.x, p.y, CurrentTime);
+        XFlush(dpy_);
+    }
+
+    void press() {
+        XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
+        XFlush(dpy_);
+    }
+
+private:
+    Display* dpy_ = nullptr;
+    Window root_ = 0;
+};
+
+long residentKiB(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+pid_t launch(const std::string& program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devnull = open("/dev/null", 1);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+void finish(pid_t pid) {
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+// Polls the areas every millisecond until one of them differs from `before`; the time in ms
+// from t0, or nothing after timeoutMs.
+std::optional<double> waitChange(XScreen& s, const std::vector<Area>& areas,
+                                 const std::vector<std::string>& before, Clock::time_point t0,
+                                 double timeoutMs) {
+    while (msSince(t0) < timeoutMs) {
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (s.grab(areas[i]) != before[i]) {
+                return msSince(t0);
+            }
+        }
+        sleepMs(1);
+    }
+    return std::nullopt;
+}
+
+constexpr Point Empty{900, 700};          // no control of any screen lies there
+constexpr unsigned long Black = 0x000000; // the bare screen (Xvfb -br)
+constexpr unsigned long White = 0xFFFFFF;
+constexpr unsigned long QtWindow = 0xEFEFEF; // a window that has not got its colour yet
+
+struct Start {
+    double mappedMs = -1;
+    double paintedMs = -1;
+};
+
+// Starts the program and waits until its window is mapped and the empty point shows a colour
+// of its own.
+std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
+    s.forgetEvents();
+    Start r;
+    const auto t0 = Clock::now();
+    pid = launch(program);
+    while (msSince(t0) < 10000) {
+        if (r.mappedMs < 0 && s.mapped()) {
+            r.mappedMs = msSince(t0);
+        }
+        const unsigned long v = s.pixel(Empty);
+        if (v != Black && v != White && v != QtWindow) {
+            r.paintedMs = msSince(t0);
+            if (r.mappedMs < 0) {
+                r.mappedMs = r.paintedMs;
+            }
+            return r;
+        }
+        sleepMs(1);
+    }
+    return std::nullopt;
+}
+
+// Lets the program settle after a paint, then reads its resident memory.
+long settledResident(pid_t pid) {
+    sleepMs(400);
+    return residentKiB(pid);
+}
+
+// Moves the pointer, lets any hover paint pass, clicks, and times the first change of the
+// watched points.
+std::optional<double> clickAndWatch(XScreen& s, Point at, const std::vector<Area>& watched,
+                                    double timeoutMs) {
+    s.move(at);
+    sleepMs(60);
+    const auto before = s.grab(watched);
+    const auto t0 = Clock::now();
+    s.press();
+    return waitChange(s, watched, before, t0, timeoutMs);
+}
+
+struct GameRun {
+    double startMs = -1;
+    double mappedMs = -1;
+    long startKiB = -1;
+    double avvioMs = -1;
+    long boardKiB = -1;
+    double rollMs = -1;
+    double moveMs = -1;
+    double nuovoMs = -1;
+};
+
+struct MinimalRun {
+    double startMs = -1;
+    double mappedMs = -1;
+    long kiB = -1;
+};
+
+// A point of a square's face, clear of its bevel, focus frame and picture.
+Area face(Point topLeft) {
+    return {topLeft.x + 8, topLeft.y + 8};
+}
+
+std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
+    GameRun g;
+    pid_t pid = -1;
+    const auto st = start(s, pid, program);
+    if (!st) {
+        finish(pid);
+        return std::nullopt;
+    }
+    g.startMs = st->paintedMs;
+    g.mappedMs = st->mappedMs;
+    g.startKiB = settledResident(pid);
+
+    // "Avvio": a board opens over the whole screen, with its menu bar at the top.
+    constexpr Area MenuBar{1000, 4};
+    const auto avvio = clickAndWatch(s, {328, 360}, {MenuBar, {Empty.x, Empty.y}}, 3000);
+    if (!avvio) {
+        std::fprintf(stderr, "probe: no board after Avvio\n");
+        finish(pid);
+        return g;
+    }
+    g.avvioMs = *avvio;
+    g.boardKiB = settledResident(pid);
+
+    // The board's client area starts below the menu bar: the first row, going down the right
+    // edge, that shows the background colour.
+    const unsigned long sfondo = s.pixel(Empty);
+    int top = 0;
+    while (top < 100 && s.pixel({1000, top}) != sfondo) {
+        ++top;
+    }
+
+    // The roll: the dice show a sign and a number.
+    const std::vector<Area> dice = {{224, top + 256, 57, 57}, {344, top + 256, 57, 57}};
+    const auto roll = clickAndWatch(s, {456 + 36, top + 248 + 36}, dice, 3000);
+    if (!roll) {
+        std::fprintf(stderr, "probe: the dice did not change\n");
+        finish(pid);
+        return g;
+    }
+    g.rollMs = *roll;
+    sleepMs(300);
+
+    // The move: from the start box the first roll reaches one of squares 1 to 5; a wrong
+    // square changes nothing, the right one takes the mover's colour.
+    for (int k = 1; k <= 5 && g.moveMs < 0; ++k) {
+        const Point corner{104 + 56 * (k - 1), top + 24};
+        const auto mv = clickAndWatch(s, {corner.x + 28, corner.y + 28}, {face(corner)}, 250);
+        if (mv) {
+            g.moveMs = *mv;
+        }
+    }
+    sleepMs(300);
+
+    // "Nuovo": another board, with other pictures and most often another colour.
+    const std::vector<Area> board = {{Empty.x, Empty.y}, {104, top + 24, 9 * 56, 57}};
+    const auto nuovo = clickAndWatch(s, {40, top / 2}, board, 3000);
+    if (nuovo) {
+        g.nuovoMs = *nuovo;
+    } else {
+        std::fprintf(stderr, "probe: no new board after Nuovo\n");
+    }
+    finish(pid);
+    return g;
+}
+
+std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program) {
+    MinimalRun m;
+    pid_t pid = -1;
+    const auto st = start(s, pid, program);
+    if (!st) {
+        finish(pid);
+        return std::nullopt;
+    }
+    m.startMs = st->paintedMs;
+    m.mappedMs = st->mappedMs;
+    m.kiB = settledResident(pid);
+    finish(pid);
+    return m;
+}
+
+template <typename T> double median(std::vector<T> v) {
+    v.erase(std::remove_if(v.begin(), v.end(), [](T x) { return x < 0; }), v.end());
+    if (v.empty()) {
+        return -1;
+    }
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? double(v[n / 2]) : (double(v[n / 2 - 1]) + double(v[n / 2])) / 2.0;
+}
+
+template <typename T, typename R, typename F>
+std::vector<T> column(const std::vector<R>& runs, F f) {
+    std::vector<T> v;
+    for (const R& r : runs) {
+        v.push_back(f(r));
+    }
+    return v;
+}
+
+void waitForEmptyScreen(XScreen& s) {
+    const auto t0 = Clock::now();
+    while (s.pixel(Empty) != Black && msSince(t0) < 3000) {
+        sleepMs(5);
+    }
+    sleepMs(200);
+}
+
+std::string spread(const std::vector<double>& v) {
+    std::vector<double> ok;
+    for (double x : v) {
+        if (x >= 0) {
+            ok.push_back(x);
+        }
+    }
+    if (ok.empty()) {
+        return "-";
+    }
+    const auto [lo, hi] = std::minmax_element(ok.begin(), ok.end());
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f..%.1f", *lo, *hi);
+    return buf;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <game> <minimal window> [runs]\n", argv[0]);
+        return 2;
+    }
+    const std::string game = argv[1];
+    const std::string minimal = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+
+    XScreen s;
+    std::vector<GameRun> games;
+    std::vector<MinimalRun> minimals;
+    for (int i = 0; i <= runs; ++i) { // run 0 is the cold run, left out
+        waitForEmptyScreen(s);
+        auto m = runMinimal(s, minimal);
+        waitForEmptyScreen(s);
+        auto g = runGame(s, game);
+        if (i == 0) {
+            continue;
+        }
+        if (m) {
+            minimals.push_back(*m);
+        }
+        if (g) {
+            games.push_back(*g);
+        }
+        std::fprintf(stderr,
+                     "run %d: minimal %.1f ms %ld KiB | game %.1f ms %ld KiB, Avvio %.1f ms "
+                     "%ld KiB, roll %.1f, move %.1f, Nuovo %.1f ms\n",
+                     i, m ? m->startMs : -1, m ? m->kiB : -1, g ? g->startMs : -1,
+                     g ? g->startKiB : -1, g ? g->avvioMs : -1, g ? g->boardKiB : -1,
+                     g ? g->rollMs : -1, g ? g->moveMs : -1, g ? g->nuovoMs : -1);
+    }
+
+    const auto mStart = column<double>(minimals, [](const MinimalRun& r) { return r.startMs; });
+    const auto mMap = column<double>(minimals, [](const MinimalRun& r) { return r.mappedMs; });
+    const auto mKiB = column<double>(minimals, [](const MinimalRun& r) { return double(r.kiB); });
+    const auto gStart = column<double>(games, [](const GameRun& r) { return r.startMs; });
+    const auto gMap = column<double>(games, [](const GameRun& r) { return r.mappedMs; });
+    const auto gKiB = column<double>(games, [](const GameRun& r) { return double(r.startKiB); });
+    const auto bKiB = column<double>(games, [](const GameRun& r) { return double(r.boardKiB); });
+    const auto avvio = column<double>(games, [](const GameRun& r) { return r.avvioMs; });
+    const auto roll = column<double>(games, [](const GameRun& r) { return r.rollMs; });
+    const auto move = column<double>(games, [](const GameRun& r) { return r.moveMs; });
+    const auto nuovo = column<double>(games, [](const GameRun& r) { return r.nuovoMs; });
+
+    const double ms = median(mStart), gs = median(gStart);
+    const double mk = median(mKiB), gk = median(gKiB), bk = median(bKiB);
+    const auto verdict = [](bool ok) { return ok ? "met" : "MISSED"; };
+    const auto within = [&](const std::vector<double>& v, double limit) {
+        const double m = median(v);
+        return m < 0 ? "no data" : verdict(m <= limit);
+    };
+
+    std::printf(
+        "Medians of %zu game runs and %zu minimal-window runs (first, cold run left out)\n\n",
+        games.size(), minimals.size());
+    std::printf("%-34s %12s %12s %9s %8s  %s\n", "measure", "game", "minimal", "ratio", "target",
+                "");
+    std::printf("%-34s %12.1f %12.1f %9s %8s\n", "window mapped (ms from start)", median(gMap),
+                median(mMap), "", "");
+    std::printf("%-34s %12.1f %12.1f %9.2f %8s  %s\n", "start screen painted (ms)", gs, ms, gs / ms,
+                "<= 1.30", verdict(gs <= 1.3 * ms));
+    std::printf("%-34s %12.0f %12.0f %9.2f %8s  %s\n", "resident, start screen (KiB)", gk, mk,
+                gk / mk, "<= 1.25", verdict(gk <= 1.25 * mk));
+    std::printf("%-34s %12.0f %12.0f %9.2f %8s  %s\n", "resident, board (KiB)", bk, mk, bk / mk,
+                "<= 1.40", verdict(bk <= 1.4 * mk));
+    std::printf("%-34s %12.1f %12s %9s %8s  (range %s)\n", "Avvio -> board painted (ms)",
+                median(avvio), "", "", "", spread(avvio).c_str());
+    std::printf("%-34s %12.1f %12s %9s %8s  %s (range %s)\n", "roll -> dice painted (ms)",
+                median(roll), "", "", "<= 8", within(roll, 8), spread(roll).c_str());
+    std::printf("%-34s %12.1f %12s %9s %8s  %s (range %s)\n", "move -> square painted (ms)",
+                median(move), "", "", "<= 8", within(move, 8), spread(move).c_str());
+    std::printf("%-34s %12.1f %12s %9s %8s  %s (range %s)\n", "Nuovo -> new board painted (ms)",
+                median(nuovo), "", "", "<= 16", within(nuovo, 16), spread(nuovo).c_str());
+    return 0;
+}

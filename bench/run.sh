@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The benchmark: builds the release configuration and measures the game side by side with a
+# bare Qt window on its own X display (Xvfb, no window manager), then a morning of "Nuovo".
+# Prints medians of 7 runs after a cold run. Usage: bash bench/run.sh [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-7}
+build=build-bench
+
+bash scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVALO_BENCH=ON >/dev/null
+cmake --build "$build" --parallel "$(nproc)" \
+    --target trevalo trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
+
+# A free display from :70 up.
+n=70
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
+    n=$((n + 1))
+done
+Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.05
+done
+sleep 0.3
+export DISPLAY=":$n"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+echo "Trevalo benchmark: $(nproc) cores, display :$n (Xvfb 1024x768, no window manager)," \
+     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+"$build/bench/trevalo_probe" "$PWD/$build/trevalo" "$PWD/$build/bench/trevalo_minimal" "$runs" \
+    2> >(sed 's/^/  /' >&2)
+echo
+"$build/bench/trevalo_steadiness" 1000 2>/dev/null

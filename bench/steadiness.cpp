@@ -1,0 +1,87 @@
+// A whole morning of "Nuovo": opens a board, then asks that board's menu for a new one a
+// thousand times, and prints the live widgets and the resident memory after 10 and after 1000
+// changes. Run it on a display (xcb) or with QT_QPA_PLATFORM=offscreen.
+
+#include "platform/random_source.h"
+#include "race/form_es.h"
+#include "shell/apertura_tavole.h"
+#include "shell/applicazione.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long residentKiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
+// Lets the new board paint and the old one go, as the event loop does between two clicks.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The board on screen: the one visible FormEs that is not `old`.
+FormEs* newBoard(const FormEs* old) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<FormEs*>(w);
+        if (f && f != old && f->isVisible()) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    PreparaApplicazione(app);
+    platform::seedFromClock();
+    const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
+
+    FormEs* board = ApriTavola(1, nullptr);
+    settle();
+    long kib10 = -1;
+    qsizetype widgets10 = -1;
+    for (int i = 1; i <= total; ++i) {
+        board->MenuNuovo()->trigger(); // the menu's own path: Nuovo(board)
+        FormEs* next = newBoard(board);
+        if (!next) {
+            std::fprintf(stderr, "steadiness: no board after change %d\n", i);
+            return 1;
+        }
+        board = next;
+        settle();
+        if (i == 10) {
+            kib10 = residentKiB();
+            widgets10 = QApplication::allWidgets().size();
+        }
+    }
+    const long kibEnd = residentKiB();
+    const qsizetype widgetsEnd = QApplication::allWidgets().size();
+    const double growthMiB = double(kibEnd - kib10) / 1024.0;
+
+    std::printf("%-34s %12s %12s %9s %8s\n", "after \"Nuovo\" changes", "10", "1000", "diff",
+                "target");
+    std::printf("%-34s %12ld %12ld %9.2f %8s  %s\n", "resident (KiB; diff in MiB)", kib10, kibEnd,
+                growthMiB, "<= 1 MiB", growthMiB <= 1.0 ? "met" : "MISSED");
+    std::printf("%-34s %12lld %12lld %9lld %8s  %s\n", "live widgets", (long long)widgets10,
+                (long long)widgetsEnd, (long long)(widgetsEnd - widgets10), "same",
+                widgetsEnd == widgets10 ? "met" : "MISSED");
+    return 0;
+}
