@@ -3,6 +3,7 @@
 // changes. Run it on a display (xcb) or with QT_QPA_PLATFORM=offscreen.
 
 #include "platform/random_source.h"
+#include "platform/screens.h"
 #include "race/form_es.h"
 #include "shell/apertura_tavole.h"
 #include "shell/applicazione.h"
@@ -37,7 +38,7 @@ void settle() {
 
 // The board on screen: the one visible FormEs that is not `old`.
 FormEs* newBoard(const FormEs* old) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : platform::openScreens()) {
         auto* f = qobject_cast<FormEs*>(w);
         if (f && f != old && f->isVisible()) {
             return f;

@@ -1,7 +1,7 @@
 #include "race/form_es.h"
 
 #include "platform/graphical_button.h"
-#include "platform/screen_window.h"
+#include "platform/screens.h"
 #include "platform/standard_button.h"
 #include "race/layout_tavola.h"
 #include "race/superficie_tavola.h"
@@ -26,7 +26,6 @@ FormEs::FormEs(int numeroTavola, QWidget* parent)
     : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola) {
     setObjectName(QStringLiteral("FormEs%1").arg(numeroTavola));
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::prepareScreenWindow(this);
     setWindowIcon(immagineSmiley());
     costruisciMenu();
     costruisciControlli();
@@ -121,7 +120,7 @@ void FormEs::costruisciControlli() {
 }
 
 void FormEs::Show() {
-    platform::showScreenWindow(this);
+    platform::showScreen(this);
     command1_[10]->setFocus();
     corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
 }

@@ -2,7 +2,7 @@
 
 #include "platform/graphical_button.h"
 #include "platform/random_source.h"
-#include "platform/screen_window.h"
+#include "platform/screens.h"
 #include "race/tema.h"
 #include "race/twips.h"
 #include "services/palette.h"
@@ -35,7 +35,6 @@ QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
 FormAvvio::FormAvvio(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
-    platform::prepareScreenWindow(this);
     setWindowIcon(immagineDado());
     setAutoFillBackground(true);
 
@@ -64,7 +63,7 @@ void FormAvvio::CaricaColori() {
 }
 
 void FormAvvio::Show() {
-    platform::showScreenWindow(this);
+    platform::showScreen(this);
     avvio_->setFocus();
 }
 

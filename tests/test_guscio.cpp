@@ -4,6 +4,7 @@
 #include "partita_scritta.h"
 #include "platform/graphical_button.h"
 #include "platform/modal_message_box.h"
+#include "platform/screens.h"
 #include "race/form_es.h"
 #include "shell/apertura_tavole.h"
 #include "shell/form_avvio.h"
@@ -15,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QtTest>
@@ -31,13 +33,7 @@ void eliminaChiusi() {
 }
 
 QList<QWidget*> schermiAperti() {
-    QList<QWidget*> out;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible()) {
-            out << w;
-        }
-    }
-    return out;
+    return platform::openScreens();
 }
 
 FormEs* tavolaAperta() {
@@ -49,6 +45,7 @@ void chiudiTutto() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         w->close();
     }
+    QCoreApplication::processEvents();
     eliminaChiusi();
 }
 
@@ -59,8 +56,8 @@ FormEs* apri(Banco& banco, int c) {
     return ApriTavola(c, nullptr);
 }
 
-// The screens that exist, open or not; a menu bar's own popup belongs to its board.
-QList<QWidget*> schermi() {
+// The native windows of the program; a menu bar's own popup belongs to its board.
+QList<QWidget*> finestre() {
     QList<QWidget*> out;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->windowType() != Qt::Popup) {
@@ -70,9 +67,16 @@ QList<QWidget*> schermi() {
     return out;
 }
 
+// The screens that exist, shown or closing.
+QList<QWidget*> schermi() {
+    QWidget* finestra = platform::screenWindow();
+    return finestra ? finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                    : QList<QWidget*>();
+}
+
 QString nomiDeiSchermi() {
     QStringList nomi;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : schermi()) {
         nomi << QString::fromLatin1(w->metaObject()->className()) + ":" + w->objectName();
     }
     return nomi.join(", ");
@@ -120,7 +124,11 @@ void TestGuscio::avvioEOrdineDelleEstrazioni() {
     auto* avvio = qobject_cast<FormAvvio*>(schermiAperti().value(0));
     QVERIFY(avvio);
     QCOMPARE(avvio->palette().color(QPalette::Window), QColor(0xFFC0C0));
-    QVERIFY(avvio->isWindow() && avvio->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // One full-screen window without frame holds the screens.
+    QWidget* finestra = platform::screenWindow();
+    QVERIFY(finestra && finestra->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(finestra->geometry(), QGuiApplication::primaryScreen()->geometry());
+    QCOMPARE(avvio->geometry(), finestra->rect());
 
     QPointer<FormAvvio> chiuso = avvio;
     QTest::mouseClick(avvio->Command1(), Qt::LeftButton);
@@ -295,6 +303,7 @@ void TestGuscio::sostituzioneMostraPrimaLaNuova() {
     QVERIFY(vecchiaPtr.isNull());
     QCOMPARE(schermiAperti().size(), 1);
     QVERIFY2(schermi().size() == 1, qPrintable(nomiDeiSchermi()));
+    QCOMPARE(finestre().size(), 1); // the replacement built no new window
 }
 
 void TestGuscio::rotazioniNonAccumulano() {
@@ -369,11 +378,20 @@ void TestGuscio::uscita() {
 
 void TestGuscio::chiusuraDalDesktopSenzaDomanda() {
     Banco banco;
-    FormEs* tavola = apri(banco, 1);
-    tavola->close();
+    QPointer<FormEs> tavola = apri(banco, 1);
+    platform::screenWindow()->close(); // e.g. the desktop's close-window key
+    QCoreApplication::processEvents();
     eliminaChiusi();
     QVERIFY(banco.registro.messaggi.isEmpty());
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QVERIFY(tavola.isNull());
+    QVERIFY(finestre().isEmpty());
+
+    // A last screen that goes by itself takes the window with it.
+    apri(banco, 2)->close();
+    eliminaChiusi();
+    QCoreApplication::processEvents();
+    eliminaChiusi();
+    QVERIFY(finestre().isEmpty());
 }
 
 void TestGuscio::domandaDiUscitaSoloSiONo() {

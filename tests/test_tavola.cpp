@@ -47,8 +47,8 @@ struct Tavola {
     // A left click at p on the board's surface, delivered to the window as the desktop
     // delivers it: whatever lies on top at p receives it.
     void clicca(QPoint p) {
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                          form->superficie()->mapTo(form.get(), p));
+        QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
+                          form->superficie()->mapTo(form->window(), p));
     }
 
     Azioni mouse() {
@@ -220,7 +220,7 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     Tavola t;
     t.gioca("R");
     FormEs& f = t.f();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
     // The surface is the whole client area, right below the menu bar.
     QCOMPARE(f.superficie()->geometry().topLeft(), QPoint(0, f.menuBar()->geometry().bottom() + 1));
@@ -664,7 +664,7 @@ void TestTavola::messaggioNonRiavvia() {
     QObject::connect(&f, &FormEs::informazioniRichieste, &f, &Modulo1::MostraInformazioni);
     t.gioca(come == QLatin1String("menu") ? QStringLiteral("R L40 C4 L20 C2 L30")
                                           : RossoA30 + " P L10");
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
     const Istantanea prima = istantanea(f.corsa());
     const QStringList eventi = t.banco.registro.eventi;
     BoxChiuso* vero = nullptr;
@@ -677,8 +677,8 @@ void TestTavola::messaggioNonRiavvia() {
     if (come == QLatin1String("menu")) {
         const QRect voce = f.menuBar()->actionGeometry(f.MenuInformazioni());
         QVERIFY(voce.isValid());
-        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {},
-                          f.menuBar()->mapTo(&f, voce.center()));
+        QTest::mouseClick(f.window()->windowHandle(), Qt::LeftButton, {},
+                          f.menuBar()->mapTo(f.window(), voce.center()));
     } else {
         t.clicca(f.Command3()->geometry().center());
     }
@@ -708,7 +708,7 @@ void TestTavola::messaggioNonRiavvia() {
 
     // Back on the board, the race goes on where it was.
     f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
     if (come == QLatin1String("menu")) {
         t.clicca(f.Command1(7)->geometry().center());
         QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
@@ -725,14 +725,14 @@ void TestTavola::attivazioneNonRiavvia() {
     Tavola t;
     t.gioca("R L40 C4 L20 C2 L30");
     FormEs& f = t.f();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
     const Istantanea prima = istantanea(f.corsa());
     const QStringList eventi = t.banco.registro.eventi;
 
     QEvent via(QEvent::WindowDeactivate);
-    QApplication::sendEvent(&f, &via);
+    QApplication::sendEvent(f.window(), &via);
     QEvent torna(QEvent::WindowActivate);
-    QApplication::sendEvent(&f, &torna);
+    QApplication::sendEvent(f.window(), &torna);
 
     QWidget altra;
     altra.setGeometry(100, 100, 200, 100);
@@ -740,7 +740,7 @@ void TestTavola::attivazioneNonRiavvia() {
     altra.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&altra));
     f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
     QVERIFY(istantanea(f.corsa()) == prima);
     QCOMPARE(t.banco.registro.eventi, eventi);
