@@ -5,22 +5,12 @@
 #include "platform/standard_button.h"
 #include "race/layout_tavola.h"
 #include "race/superficie_tavola.h"
+#include "race/twips.h"
 
 #include <QAction>
 #include <QMenuBar>
 
 #include <map>
-
-namespace {
-
-QFont arialGrassetto(int pixel) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pixel);
-    f.setBold(true);
-    return f;
-}
-
-} // namespace
 
 FormEs::FormEs(int numeroTavola, QWidget* parent)
     : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola) {
@@ -69,7 +59,7 @@ void FormEs::costruisciControlli() {
         auto* b = new platform::GraphicalButton(superficie_);
         b->setObjectName(QStringLiteral("Dado_%1").arg(i));
         b->setGeometry(layout_tavola::dado(i));
-        b->setFont(arialGrassetto(fontDadi()));
+        b->setFont(twips::arialGrassetto(PuntiDadi));
         b->setText(testo);
         dado_[i] = b; // a die takes the focus and looks pressed, and does nothing else
     };
@@ -86,13 +76,13 @@ void FormEs::costruisciControlli() {
     command2_ = new platform::StandardButton(QStringLiteral("Lancia i dadi"), superficie_);
     command2_->setObjectName(QStringLiteral("Command2"));
     command2_->setGeometry(lancio());
-    command2_->setFont(arialGrassetto(fontLancio()));
+    command2_->setFont(twips::arialGrassetto(PuntiLancio));
     connect(command2_, &QAbstractButton::clicked, &corsa_, &Corsa::EseguiLancio);
 
     command3_ = new platform::GraphicalButton(superficie_);
     command3_->setObjectName(QStringLiteral("Command3"));
     command3_->setGeometry(vittoria());
-    command3_->setFont(arialGrassetto(fontVittoria()));
+    command3_->setFont(twips::arialGrassetto(PuntiVittoria));
     command3_->setText(QStringLiteral("HO VINTO"));
     connect(command3_, &QAbstractButton::clicked, &corsa_, &Corsa::DichiaraVittoria);
 

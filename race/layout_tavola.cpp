@@ -91,14 +91,4 @@ const std::array<QLine, 10>& spigoli() {
     return s;
 }
 
-int fontVittoria() {
-    return twips::fontPx(15.75);
-}
-int fontLancio() {
-    return twips::fontPx(14.25);
-}
-int fontDadi() {
-    return twips::fontPx(48);
-}
-
 } // namespace layout_tavola

@@ -38,9 +38,9 @@ constexpr int TabVittoria = 15;
 // The client area the board was designed on.
 constexpr QSize AreaProgetto{9570 / 15, 6885 / 15};
 
-// Font sizes in pixels.
-int fontVittoria();
-int fontLancio();
-int fontDadi();
+// Font sizes in points, all bold Arial.
+constexpr double PuntiVittoria = 15.75;
+constexpr double PuntiLancio = 14.25;
+constexpr double PuntiDadi = 48;
 
 } // namespace layout_tavola

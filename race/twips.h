@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLine>
 #include <QRect>
 
@@ -23,6 +24,14 @@ constexpr QLine line(int x1, int y1, int x2, int y2) {
 // desktop whatever its font settings.
 constexpr int fontPx(double points) {
     return static_cast<int>(points * 96.0 / 72.0 + 0.5);
+}
+
+// Every text of the game is in bold Arial (or its metric twin) at a size in points.
+inline QFont arialGrassetto(double points) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(fontPx(points));
+    f.setBold(true);
+    return f;
 }
 
 } // namespace twips

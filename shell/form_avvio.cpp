@@ -12,19 +12,12 @@
 
 namespace {
 
-QFont arialGrassetto(double punti) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(twips::fontPx(punti));
-    f.setBold(true);
-    return f;
-}
-
 // A label drawn straight on the background: no background of its own.
 QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
                   Qt::Alignment allineamento) {
     auto* l = new QLabel(testo, parent);
     l->setGeometry(r);
-    l->setFont(arialGrassetto(punti));
+    l->setFont(twips::arialGrassetto(punti));
     l->setAlignment(allineamento);
     l->setWordWrap(true); // a long text goes on over further lines; below the box it is cut
     return l;
@@ -48,7 +41,7 @@ FormAvvio::FormAvvio(QWidget* parent) : QWidget(parent) {
     avvio_ = new platform::GraphicalButton(this);
     avvio_->setObjectName(QStringLiteral("Command1"));
     avvio_->setGeometry(twips::rect(3240, 4800, 3375, 1215));
-    avvio_->setFont(arialGrassetto(14.25));
+    avvio_->setFont(twips::arialGrassetto(14.25));
     avvio_->setText(QStringLiteral("Avvio"));
     avvio_->setPicture(immagineDado());
     connect(avvio_, &QAbstractButton::clicked, this, &FormAvvio::Avvio);

@@ -27,13 +27,16 @@ for _ in $(seq 100); do
 done
 [ -s "$displayfile" ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
+reachable=
 for _ in $(seq 100); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    if xdotool getdisplaygeometry >/dev/null 2>&1; then reachable=1; break; fi
     sleep 0.1
 done
+[ -n "$reachable" ] || { echo "FAIL: no X server on $DISPLAY" >&2; exit 1; }
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${TREVALO_E2E_SHOT:-}" ]; then import -window root "$TREVALO_E2E_SHOT" || true; fi
     echo "--- program output:" >&2
     cat "$log" >&2
     exit 1
@@ -84,16 +87,22 @@ done
 echo "board up, menu bar $menu px"
 
 # A roll from the start box reaches a square from 1 to 5: one of those clicks is the move.
+# The sign die shows "+" or "-" across its middle once the roll is on the screen.
 click 492 $((248 + menu + 36))
+wait_for "the roll" is_colour $((224 + 28)) $((256 + menu + 28)) 000000
 for i in 1 2 3 4 5; do
     click $((104 + (i - 1) * 56 + 28)) $((24 + menu + 28))
 done
-moved=0
-for i in 1 2 3 4 5; do
-    c=$(pixel $((104 + (i - 1) * 56 + 5)) $((24 + menu + 5)))
-    if [ "$c" = FF0000 ] || [ "$c" = 00C000 ]; then moved=$((moved + 1)); fi
-done
-[ "$moved" -eq 1 ] || fail "expected one coloured square after the move, found $moved"
+coloured_squares() {
+    local n=0 c i
+    for i in 1 2 3 4 5; do
+        c=$(pixel $((104 + (i - 1) * 56 + 5)) $((24 + menu + 5)))
+        if [ "$c" = FF0000 ] || [ "$c" = 00C000 ]; then n=$((n + 1)); fi
+    done
+    echo "$n"
+}
+one_coloured_square() { [ "$(coloured_squares)" -eq 1 ]; }
+wait_for "one coloured square after the move" one_coloured_square
 echo "rolled and moved"
 
 # "Informazioni" opens its message over the board; Enter closes it.
