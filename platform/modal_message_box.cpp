@@ -12,7 +12,9 @@ namespace {
 // from the desktop are swallowed.
 class AnswerOnlyBox final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    AnswerOnlyBox(Icon icon, const QString& title, const QString& text, bool answerOnly,
+                  QWidget* parent)
+        : QMessageBox(icon, title, text, NoButton, parent), answerOnly_(answerOnly) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -37,10 +39,8 @@ protected:
         QMessageBox::done(r);
     }
 
-public:
-    bool answerOnly_ = false;
-
 private:
+    const bool answerOnly_;
     bool answered_ = false;
 };
 
@@ -61,13 +61,13 @@ QMessageBox::Icon iconFor(int flags) {
 
 int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
     const QPointer<QWidget> owner = QApplication::activeWindow();
-    AnswerOnlyBox box(iconFor(flags), title, text, QMessageBox::NoButton, owner);
+    const bool yesNo = (flags & 0x0F) == MsgFlags::YesNo;
+    AnswerOnlyBox box(iconFor(flags), title, text, yesNo, owner);
     box.setTextFormat(Qt::PlainText);
     int result = MsgResult::Ok;
-    if ((flags & 0x0F) == MsgFlags::YesNo) {
+    if (yesNo) {
         // Standard buttons, so that they speak the desktop's language; Escape and close are
         // swallowed by the box itself.
-        box.answerOnly_ = true;
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         result = box.exec() == QMessageBox::No ? MsgResult::No : MsgResult::Yes;
