@@ -2,6 +2,7 @@
 #
 #   <prefix>/lib/trevalo/trevalo                the program, in a folder of its own
 #   <prefix>/lib/trevalo/suoni/*.wav            its sounds, beside it
+#   <prefix>/lib/trevalo/libtrevalo_suono.so    its audio code, loaded at the first sound
 #   <prefix>/games/trevalo                      launcher: relative link to ../lib/trevalo/trevalo
 #   <prefix>/share/applications/<id>.desktop    menu entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml   software-centre description
@@ -14,8 +15,9 @@ set(TREVALO_APP_ID org.example.trevalo)
 set(TREVALO_PROGRAM_DIR lib/trevalo)
 
 # Every library it links is a system one: no run path (Qt's project setup would add $ORIGIN).
-set_target_properties(trevalo PROPERTIES INSTALL_RPATH "")
+set_target_properties(trevalo trevalo_suono PROPERTIES INSTALL_RPATH "")
 install(TARGETS trevalo RUNTIME DESTINATION ${TREVALO_PROGRAM_DIR})
+install(TARGETS trevalo_suono LIBRARY DESTINATION ${TREVALO_PROGRAM_DIR} NAMELINK_SKIP)
 install(FILES suoni/dado.wav suoni/vinto.wav DESTINATION ${TREVALO_PROGRAM_DIR}/suoni)
 
 # The launcher is a relative link, so the install can be moved (DESTDIR, another prefix).

@@ -1,13 +1,30 @@
 #include "platform/sound_player.h"
 
-#include "platform/effect_sound_player.h"
+#include "platform/program_folder.h"
+#include "platform/sound_library.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLibrary>
 
 namespace platform {
 namespace {
 
-// Created at the first play: until a sound is asked for, no audio code runs.
+// Where the sound library can't be loaded, every sound is the desktop's default one.
+class DefaultSoundOnly final : public SoundPlayer {
+public:
+    void play(const QString&) override { QApplication::beep(); }
+};
+
+std::unique_ptr<SoundPlayer> bindSoundLibrary() {
+    QLibrary library(programFolder() + QStringLiteral("/") + QStringLiteral(TREVALO_SOUND_LIBRARY));
+    const auto create = reinterpret_cast<TrevaloCreaLettore>(library.resolve(TREVALO_SOUND_ENTRY));
+    if (SoundPlayer* player = create ? create() : nullptr) {
+        return std::unique_ptr<SoundPlayer>(player); // the library stays loaded
+    }
+    return std::make_unique<DefaultSoundOnly>();
+}
+
+// Bound at the first play: until a sound is asked for, no audio code is even loaded.
 std::unique_ptr<SoundPlayer>& current() {
     static std::unique_ptr<SoundPlayer> player;
     return player;
@@ -18,7 +35,7 @@ std::unique_ptr<SoundPlayer>& current() {
 SoundPlayer& soundPlayer() {
     auto& player = current();
     if (!player) {
-        player = std::make_unique<EffectSoundPlayer>();
+        player = bindSoundLibrary();
         // The audio backend must go before the application object does, not at process exit.
         qAddPostRoutine([] { current().reset(); });
     }

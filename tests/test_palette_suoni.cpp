@@ -1,7 +1,8 @@
 // The background palettes, Estrai, and the two sounds.
 
 #include "banco_prova.h"
-#include "platform/effect_sound_player.h"
+#include "platform/program_folder.h"
+#include "platform/sound_player.h"
 #include "services/modulo_colori_suoni.h"
 #include "services/palette.h"
 
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <typeinfo>
 
 using namespace prova;
 
@@ -120,23 +122,37 @@ void TestPaletteSuoni::percorsiDeiSuoni() {
 }
 
 void TestPaletteSuoni::lettoreVeroNonSiFerma() {
-    // No audio device here: the real player must still return at once and never fail, for a
-    // missing file, a file that is no sound, a real sound, and one request on top of another.
+    // The sound library is bound from the program folder at the first play. No audio device
+    // here: the real player must still return at once and never fail, for a missing file, a
+    // file that is no sound, a real sound, and one request on top of another.
     QTemporaryDir dir;
     QFile rotto(dir.filePath("rotto.wav"));
     QVERIFY(rotto.open(QIODevice::WriteOnly));
     rotto.write("not a waveform");
     rotto.close();
-    const QString vero = QStringLiteral(TREVALO_SOURCE_DIR) + "/suoni/dado.wav";
+    const QString vero = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav");
     QVERIFY2(QFile::exists(vero), qPrintable(vero));
 
-    platform::EffectSoundPlayer player;
+    platform::overrideProgramFolder(QStringLiteral(TREVALO_BINARY_DIR));
+    platform::replaceSoundPlayer(nullptr);
+    platform::SoundPlayer& player = platform::soundPlayer();
+    QVERIFY2(QByteArray(typeid(player).name()).contains("EffectSoundPlayer"),
+             typeid(player).name());
     for (const QString& path : {dir.filePath("mancante.wav"), rotto.fileName(), vero, vero,
-                                QStringLiteral(TREVALO_SOURCE_DIR) + "/suoni/vinto.wav"}) {
+                                QStringLiteral(TREVALO_SOURCE_DIR "/suoni/vinto.wav")}) {
         player.play(path);
         QCoreApplication::processEvents();
     }
     QTest::qWait(200); // let late load results arrive: none may crash
+    platform::replaceSoundPlayer(nullptr);
+
+    // Without the library beside the program the game still plays, with the default sound.
+    platform::overrideProgramFolder(dir.path());
+    platform::SoundPlayer& ripiego = platform::soundPlayer();
+    QVERIFY(!QByteArray(typeid(ripiego).name()).contains("EffectSoundPlayer"));
+    ripiego.play(vero);
+    platform::replaceSoundPlayer(nullptr);
+    platform::overrideProgramFolder({});
 }
 
 QTEST_MAIN(TestPaletteSuoni)

@@ -13,13 +13,15 @@ pid=
 xvfb=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    # The server must be gone, its socket with it, before another run looks for a display.
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
     rm -f "$log" "$displayfile"
 }
 trap cleanup EXIT
 
 # A private X server on a free display; it writes the display number once it takes clients.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$displayfile" 2>/dev/null &
+# -noreset: a server that resets when its last client leaves refuses clients for a moment.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$displayfile" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$displayfile" ] && break
@@ -74,12 +76,13 @@ wait_for "the start screen's background" not_black 900 700
 start_bg=$(pixel 900 700)
 echo "start screen up, background #$start_bg"
 
-# "Avvio" opens a board: its first square shows the grey of a free square.
+# "Avvio" opens a board. Its start box is the one white area (no background is white); where
+# it begins tells the height of the menu bar above it.
 click 328 360
 menu=
 for _ in $(seq 100); do
-    for y in $(seq 30 60); do
-        if [ "$(pixel 108 "$y")" = E0E0E0 ]; then menu=$((y - 24 - 2)); break 2; fi
+    for y in $(seq 16 60); do
+        if [ "$(pixel 30 "$y")" = FFFFFF ]; then menu=$((y - 16)); break 2; fi
     done
     sleep 0.1
 done

@@ -57,7 +57,7 @@ for n in $(seq 60 120); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     # With -displayfd the server writes its number there once it accepts connections.
     : >"$work/display"
-    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 300); do
@@ -103,7 +103,9 @@ click() {
 }
 
 wanted=$stage/usr/lib/trevalo/suoni/dado.wav
+library=$stage/usr/lib/trevalo/libtrevalo_suono.so
 grep -qF "$wanted" "$trace" && fail "the dice sound was looked for before any roll"
+grep -qF "libtrevalo_suono" "$trace" && fail "the sound library was loaded before any sound"
 
 click 328 360 # "Avvio" on the start screen
 heard=no
@@ -118,6 +120,9 @@ for _ in $(seq 1 20); do
     kill -0 "$tracer_pid" 2>/dev/null || break
 done
 
+if [ "$heard" = yes ] && ! grep -qF "\"$library\"" "$trace"; then
+    fail "the sound library was not loaded from beside the installed program"
+fi
 if [ "$heard" != yes ]; then
     show_logs
     echo "--- sound files looked for" >&2

@@ -66,6 +66,7 @@ has() {
 has - lib/trevalo/trevalo
 has - lib/trevalo/suoni/dado.wav
 has - lib/trevalo/suoni/vinto.wav
+has - lib/trevalo/libtrevalo_suono.so
 has l games/trevalo
 has - share/applications/$id.desktop
 has - share/metainfo/$id.metainfo.xml
@@ -107,11 +108,13 @@ for png in "$root"/usr/share/icons/hicolor/*x*/apps/"$id".png; do
     [ "${w}x$h" = "$folder" ] || fail "icon in $folder is ${w}x$h"
 done
 
-# Every library the packaged program needs is found.
-ldd "$root/usr/lib/trevalo/trevalo" >"$work/ldd.txt" 2>&1 || fail "ldd failed on the packaged program"
-if grep 'not found' "$work/ldd.txt" >&2; then
-    fail "libraries of the packaged program are missing"
-fi
+# Every library the packaged program and its sound library need is found.
+for binary in trevalo libtrevalo_suono.so; do
+    ldd "$root/usr/lib/trevalo/$binary" >"$work/ldd.txt" 2>&1 || fail "ldd failed on $binary"
+    if grep 'not found' "$work/ldd.txt" >&2; then
+        fail "libraries of the packaged $binary are missing"
+    fi
+done
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
