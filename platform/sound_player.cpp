@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QLibrary>
+#include <QPointer>
+
+#include <thread>
 
 namespace platform {
 namespace {
@@ -15,16 +18,52 @@ public:
     void play(const QString&) override { QApplication::beep(); }
 };
 
-std::unique_ptr<SoundPlayer> bindSoundLibrary() {
-    QLibrary library(programFolder() + QStringLiteral("/") + QStringLiteral(TREVALO_SOUND_LIBRARY));
-    const auto create = reinterpret_cast<TrevaloCreaLettore>(library.resolve(TREVALO_SOUND_ENTRY));
-    if (SoundPlayer* player = create ? create() : nullptr) {
-        return std::unique_ptr<SoundPlayer>(player); // the library stays loaded
+// Binds the sound library by name at its first play. Loading the audio system takes longer
+// than a frame, so it goes on beside the game: the request returns at once, the dice are on
+// the screen meanwhile, and the latest request plays as soon as the library is there.
+class LibrarySoundPlayer final : public SoundPlayer {
+public:
+    LibrarySoundPlayer() = default;
+    ~LibrarySoundPlayer() override {
+        if (loader_.joinable()) {
+            loader_.join();
+        }
     }
-    return std::make_unique<DefaultSoundOnly>();
-}
 
-// Bound at the first play: until a sound is asked for, no audio code is even loaded.
+    void play(const QString& path) override {
+        if (bound_) {
+            bound_->play(path);
+            return;
+        }
+        pending_ = path; // a newer request replaces one still waiting
+        if (!loader_.joinable()) {
+            const QString file =
+                programFolder() + QStringLiteral("/") + QStringLiteral(TREVALO_SOUND_LIBRARY);
+            loader_ = std::thread([this, file] {
+                QLibrary library(file);
+                const auto create =
+                    reinterpret_cast<TrevaloCreaLettore>(library.resolve(TREVALO_SOUND_ENTRY));
+                // The player itself is made on the user-interface thread, where it plays.
+                QMetaObject::invokeMethod(
+                    &owner_, [this, create] { bind(create); }, Qt::QueuedConnection);
+            });
+        }
+    }
+
+private:
+    void bind(TrevaloCreaLettore create) {
+        SoundPlayer* player = create ? create() : nullptr;
+        bound_.reset(player ? player : new DefaultSoundOnly); // the library stays loaded
+        bound_->play(pending_);
+        pending_.clear();
+    }
+
+    QObject owner_; // lives on the user-interface thread; a late result dies with it
+    std::unique_ptr<SoundPlayer> bound_;
+    QString pending_;
+    std::thread loader_;
+};
+
 std::unique_ptr<SoundPlayer>& current() {
     static std::unique_ptr<SoundPlayer> player;
     return player;
@@ -35,7 +74,7 @@ std::unique_ptr<SoundPlayer>& current() {
 SoundPlayer& soundPlayer() {
     auto& player = current();
     if (!player) {
-        player = bindSoundLibrary();
+        player = std::make_unique<LibrarySoundPlayer>();
         // The audio backend must go before the application object does, not at process exit.
         qAddPostRoutine([] { current().reset(); });
     }

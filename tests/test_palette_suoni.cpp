@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <typeinfo>
 
 using namespace prova;
 
@@ -121,10 +120,17 @@ void TestPaletteSuoni::percorsiDeiSuoni() {
                           "suono /giochi/trevalo/suoni/vinto.wav", "suono //suoni/dado.wav"}));
 }
 
+namespace {
+bool libreriaCaricata() {
+    QFile mappe(QStringLiteral("/proc/self/maps"));
+    return mappe.open(QIODevice::ReadOnly) && mappe.readAll().contains("libtrevalo_suono");
+}
+} // namespace
+
 void TestPaletteSuoni::lettoreVeroNonSiFerma() {
-    // The sound library is bound from the program folder at the first play. No audio device
-    // here: the real player must still return at once and never fail, for a missing file, a
-    // file that is no sound, a real sound, and one request on top of another.
+    // The sound library is bound from the program folder at the first play, not before. No
+    // audio device here: the real player must still return at once and never fail, for a
+    // missing file, a file that is no sound, a real sound, and one request on top of another.
     QTemporaryDir dir;
     QFile rotto(dir.filePath("rotto.wav"));
     QVERIFY(rotto.open(QIODevice::WriteOnly));
@@ -133,24 +139,25 @@ void TestPaletteSuoni::lettoreVeroNonSiFerma() {
     const QString vero = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav");
     QVERIFY2(QFile::exists(vero), qPrintable(vero));
 
-    platform::overrideProgramFolder(QStringLiteral(TREVALO_BINARY_DIR));
+    // Without the library beside the program the game goes on, with the default sound.
+    platform::overrideProgramFolder(dir.path());
     platform::replaceSoundPlayer(nullptr);
+    platform::soundPlayer().play(vero);
+    QTest::qWait(100);
+    QVERIFY(!libreriaCaricata());
+    platform::replaceSoundPlayer(nullptr);
+
+    platform::overrideProgramFolder(QStringLiteral(TREVALO_BINARY_DIR));
     platform::SoundPlayer& player = platform::soundPlayer();
-    QVERIFY2(QByteArray(typeid(player).name()).contains("EffectSoundPlayer"),
-             typeid(player).name());
+    QVERIFY(!libreriaCaricata());
     for (const QString& path : {dir.filePath("mancante.wav"), rotto.fileName(), vero, vero,
                                 QStringLiteral(TREVALO_SOURCE_DIR "/suoni/vinto.wav")}) {
         player.play(path);
         QCoreApplication::processEvents();
     }
+    QTRY_VERIFY(libreriaCaricata());
+    player.play(vero);
     QTest::qWait(200); // let late load results arrive: none may crash
-    platform::replaceSoundPlayer(nullptr);
-
-    // Without the library beside the program the game still plays, with the default sound.
-    platform::overrideProgramFolder(dir.path());
-    platform::SoundPlayer& ripiego = platform::soundPlayer();
-    QVERIFY(!QByteArray(typeid(ripiego).name()).contains("EffectSoundPlayer"));
-    ripiego.play(vero);
     platform::replaceSoundPlayer(nullptr);
     platform::overrideProgramFolder({});
 }
