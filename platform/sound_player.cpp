@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QLibrary>
-#include <QPointer>
+#include <QTimer>
 
 #include <thread>
 
@@ -36,21 +36,28 @@ public:
             return;
         }
         pending_ = path; // a newer request replaces one still waiting
-        if (!loader_.joinable()) {
-            const QString file =
-                programFolder() + QStringLiteral("/") + QStringLiteral(TREVALO_SOUND_LIBRARY);
-            loader_ = std::thread([this, file] {
-                QLibrary library(file);
-                const auto create =
-                    reinterpret_cast<TrevaloCreaLettore>(library.resolve(TREVALO_SOUND_ENTRY));
-                // The player itself is made on the user-interface thread, where it plays.
-                QMetaObject::invokeMethod(
-                    &owner_, [this, create] { bind(create); }, Qt::QueuedConnection);
-            });
+        if (!loading_) {
+            loading_ = true;
+            // Started from the event loop, once the click that asked for the sound has been
+            // shown: the screen comes first.
+            QTimer::singleShot(0, &owner_, [this] { load(); });
         }
     }
 
 private:
+    void load() {
+        const QString file =
+            programFolder() + QStringLiteral("/") + QStringLiteral(TREVALO_SOUND_LIBRARY);
+        loader_ = std::thread([this, file] {
+            QLibrary library(file);
+            const auto create =
+                reinterpret_cast<TrevaloCreaLettore>(library.resolve(TREVALO_SOUND_ENTRY));
+            // The player itself is made on the user-interface thread, where it plays.
+            QMetaObject::invokeMethod(
+                &owner_, [this, create] { bind(create); }, Qt::QueuedConnection);
+        });
+    }
+
     void bind(TrevaloCreaLettore create) {
         SoundPlayer* player = create ? create() : nullptr;
         bound_.reset(player ? player : new DefaultSoundOnly); // the library stays loaded
@@ -61,6 +68,7 @@ private:
     QObject owner_; // lives on the user-interface thread; a late result dies with it
     std::unique_ptr<SoundPlayer> bound_;
     QString pending_;
+    bool loading_ = false;
     std::thread loader_;
 };
 
