@@ -22,6 +22,8 @@ public:
 // than a frame, so it goes on beside the game: the request returns at once, the dice are on
 // the screen meanwhile, and the latest request plays as soon as the library is there.
 class LibrarySoundPlayer final : public SoundPlayer {
+    static constexpr int LoadDelayMs = 50;
+
 public:
     LibrarySoundPlayer() = default;
     ~LibrarySoundPlayer() override {
@@ -38,9 +40,10 @@ public:
         pending_ = path; // a newer request replaces one still waiting
         if (!loading_) {
             loading_ = true;
-            // Started from the event loop, once the click that asked for the sound has been
-            // shown: the screen comes first.
-            QTimer::singleShot(0, &owner_, [this] { load(); });
+            // Started a little later, once the click that asked for the sound is surely on
+            // the screen: the first sound comes a few hundredths of a second late, the screen
+            // never does.
+            QTimer::singleShot(LoadDelayMs, &owner_, [this] { load(); });
         }
     }
 
