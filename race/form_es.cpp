@@ -8,7 +8,9 @@
 #include "race/twips.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 
 #include <map>
 
@@ -109,10 +111,29 @@ void FormEs::costruisciControlli() {
     }
 }
 
+namespace {
+
+// The first roll draws the dice's large glyphs for the first time; drawing them once ahead,
+// off screen, keeps that work out of the click.
+void preparaCifreDeiDadi(const QFont& font) {
+    static bool pronte = false;
+    if (pronte) {
+        return;
+    }
+    pronte = true;
+    QImage foglio(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&foglio);
+    p.setFont(font);
+    p.drawText(0, 0, QStringLiteral("+-012345"));
+}
+
+} // namespace
+
 void FormEs::Show() {
     platform::showScreen(this);
     command1_[10]->setFocus();
     corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
+    preparaCifreDeiDadi(dado_[0]->font());
 }
 
 void FormEs::mostraCorsa() {
