@@ -1,5 +1,6 @@
 // The yardstick of the benchmark: the least a Qt Widgets program can show that looks like our
 // start screen. One full-screen window without a frame, a coloured background and one button.
+// A click on the button gives the window another colour: the least a click can cost.
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,6 +16,11 @@ int main(int argc, char** argv) {
     window.setAutoFillBackground(true);
     QPushButton avvio(QStringLiteral("Avvio"), &window);
     avvio.setGeometry(216, 320, 225, 81);
+    QObject::connect(&avvio, &QPushButton::clicked, &window, [&window] {
+        QPalette q = window.palette();
+        q.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));
+        window.setPalette(q);
+    });
     window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     window.showFullScreen();
     return QApplication::exec();

@@ -238,21 +238,26 @@ std::optional<double> clickAndWatch(XScreen& s, Point at, const std::vector<Area
     return waitChange(s, watched, before, t0, timeoutMs);
 }
 
+// Every game run plays this many turns: a roll, the move it allows, then "Nuovo" for the next
+// board. Each is the first roll and move on its board, the costliest ones.
+constexpr int TurnsPerRun = 4;
+
 struct GameRun {
     double startMs = -1;
     double mappedMs = -1;
     long startKiB = -1;
     double avvioMs = -1;
     long boardKiB = -1;
-    double rollMs = -1;
-    double moveMs = -1;
-    double nuovoMs = -1;
+    std::vector<double> rollMs;
+    std::vector<double> moveMs;
+    std::vector<double> nuovoMs;
 };
 
 struct MinimalRun {
     double startMs = -1;
     double mappedMs = -1;
     long kiB = -1;
+    double clickMs = -1;
 };
 
 // A point of a square's face, clear of its bevel, focus frame and picture.
@@ -291,40 +296,45 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
         ++top;
     }
 
-    // The roll: the dice show a sign and a number.
-    const std::vector<Area> dice = {{224, top + 256, 57, 57}, {344, top + 256, 57, 57}};
-    const auto roll = clickAndWatch(s, {456 + 36, top + 248 + 36}, dice, 3000);
-    if (!roll) {
-        std::fprintf(stderr, "probe: the dice did not change\n");
-        finish(pid);
-        return g;
-    }
-    g.rollMs = *roll;
-    sleepMs(300);
-
-    // The move: from the start box the first roll reaches one of squares 1 to 5; a wrong
-    // square changes nothing, the right one takes the mover's colour.
-    for (int k = 1; k <= 5 && g.moveMs < 0; ++k) {
-        const Point corner{104 + 56 * (k - 1), top + 24};
-        const auto mv = clickAndWatch(s, {corner.x + 28, corner.y + 28}, {face(corner)}, 250);
-        if (mv) {
-            g.moveMs = *mv;
+    for (int turn = 0; turn < TurnsPerRun; ++turn) {
+        // The roll: the dice show a sign and a number.
+        const std::vector<Area> dice = {{224, top + 256, 57, 57}, {344, top + 256, 57, 57}};
+        const auto roll = clickAndWatch(s, {456 + 36, top + 248 + 36}, dice, 3000);
+        if (!roll) {
+            std::fprintf(stderr, "probe: the dice did not change\n");
+            break;
         }
-    }
-    sleepMs(300);
+        g.rollMs.push_back(*roll);
+        sleepMs(300);
 
-    // "Nuovo": another board, with other pictures and most often another colour.
-    const std::vector<Area> board = {{Empty.x, Empty.y}, {104, top + 24, 9 * 56, 57}};
-    const auto nuovo = clickAndWatch(s, {40, top / 2}, board, 3000);
-    if (nuovo) {
-        g.nuovoMs = *nuovo;
-    } else {
-        std::fprintf(stderr, "probe: no new board after Nuovo\n");
+        // The move: from the start box the first roll reaches one of squares 1 to 5; a wrong
+        // square changes nothing, the right one takes the mover's colour.
+        for (int k = 1; k <= 5; ++k) {
+            const Point corner{104 + 56 * (k - 1), top + 24};
+            const auto mv = clickAndWatch(s, {corner.x + 28, corner.y + 28}, {face(corner)}, 250);
+            if (mv) {
+                g.moveMs.push_back(*mv);
+                break;
+            }
+        }
+        sleepMs(300);
+
+        // "Nuovo": another board, with other pictures and most often another colour.
+        const std::vector<Area> board = {{Empty.x, Empty.y}, {104, top + 24, 9 * 56, 57}};
+        const auto nuovo = clickAndWatch(s, {40, top / 2}, board, 3000);
+        if (!nuovo) {
+            std::fprintf(stderr, "probe: no new board after Nuovo\n");
+            break;
+        }
+        g.nuovoMs.push_back(*nuovo);
+        sleepMs(300);
     }
     finish(pid);
     return g;
 }
 
+// The bare window, then a click on its button, which turns the window another colour: how soon
+// this display shows that is the floor under every click figure of the game.
 std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program) {
     MinimalRun m;
     pid_t pid = -1;
@@ -336,6 +346,8 @@ std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program) {
     m.startMs = st->paintedMs;
     m.mappedMs = st->mappedMs;
     m.kiB = settledResident(pid);
+    const auto click = clickAndWatch(s, {216 + 40, 320 + 20}, {{Empty.x, Empty.y}}, 1000);
+    m.clickMs = click ? *click : -1;
     finish(pid);
     return m;
 }
@@ -367,7 +379,27 @@ void waitForEmptyScreen(XScreen& s) {
     sleepMs(200);
 }
 
-std::string spread(const std::vector<double>& v) {
+// Every sample of one click, from all the runs.
+std::vector<double> pooled(const std::vector<GameRun>& runs,
+                           std::vector<double> GameRun::*samples) {
+    std::vector<double> v;
+    for (const GameRun& r : runs) {
+        v.insert(v.end(), (r.*samples).begin(), (r.*samples).end());
+    }
+    return v;
+}
+
+std::string list(const std::vector<double>& v) {
+    std::string out;
+    for (double x : v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%s%.1f", out.empty() ? "" : " ", x);
+        out += buf;
+    }
+    return out.empty() ? "-" : out;
+}
+
+std::string spread(const std::vector<double>& v, const char* format = "%.1f") {
     std::vector<double> ok;
     for (double x : v) {
         if (x >= 0) {
@@ -378,8 +410,9 @@ std::string spread(const std::vector<double>& v) {
         return "-";
     }
     const auto [lo, hi] = std::minmax_element(ok.begin(), ok.end());
+    const std::string pattern = std::string(format) + ".." + format;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f..%.1f", *lo, *hi);
+    std::snprintf(buf, sizeof buf, pattern.c_str(), *lo, *hi);
     return buf;
 }
 
@@ -397,11 +430,23 @@ int main(int argc, char** argv) {
     XScreen s;
     std::vector<GameRun> games;
     std::vector<MinimalRun> minimals;
+    std::vector<double> pairedRatios;
     for (int i = 0; i <= runs; ++i) { // run 0 is the cold run, left out
-        waitForEmptyScreen(s);
-        auto m = runMinimal(s, minimal);
-        waitForEmptyScreen(s);
-        auto g = runGame(s, game);
+        // The two programs take turns at going first, so that neither always meets the
+        // machine just after the other.
+        std::optional<MinimalRun> m;
+        std::optional<GameRun> g;
+        if (i % 2 == 0) {
+            waitForEmptyScreen(s);
+            m = runMinimal(s, minimal);
+            waitForEmptyScreen(s);
+            g = runGame(s, game);
+        } else {
+            waitForEmptyScreen(s);
+            g = runGame(s, game);
+            waitForEmptyScreen(s);
+            m = runMinimal(s, minimal);
+        }
         if (i == 0) {
             continue;
         }
@@ -411,25 +456,30 @@ int main(int argc, char** argv) {
         if (g) {
             games.push_back(*g);
         }
+        if (m && g && m->startMs > 0 && g->startMs > 0) {
+            pairedRatios.push_back(g->startMs / m->startMs);
+        }
         std::fprintf(stderr,
-                     "run %d: minimal %.1f ms %ld KiB | game %.1f ms %ld KiB, Avvio %.1f ms "
-                     "%ld KiB, roll %.1f, move %.1f, Nuovo %.1f ms\n",
-                     i, m ? m->startMs : -1, m ? m->kiB : -1, g ? g->startMs : -1,
-                     g ? g->startKiB : -1, g ? g->avvioMs : -1, g ? g->boardKiB : -1,
-                     g ? g->rollMs : -1, g ? g->moveMs : -1, g ? g->nuovoMs : -1);
+                     "run %d: minimal %.1f ms %ld KiB, click %.1f | game %.1f ms %ld KiB, Avvio "
+                     "%.1f ms %ld KiB, rolls %s, moves %s, Nuovo %s ms\n",
+                     i, m ? m->startMs : -1, m ? m->kiB : -1, m ? m->clickMs : -1,
+                     g ? g->startMs : -1, g ? g->startKiB : -1, g ? g->avvioMs : -1,
+                     g ? g->boardKiB : -1, g ? list(g->rollMs).c_str() : "-",
+                     g ? list(g->moveMs).c_str() : "-", g ? list(g->nuovoMs).c_str() : "-");
     }
 
     const auto mStart = column<double>(minimals, [](const MinimalRun& r) { return r.startMs; });
     const auto mMap = column<double>(minimals, [](const MinimalRun& r) { return r.mappedMs; });
     const auto mKiB = column<double>(minimals, [](const MinimalRun& r) { return double(r.kiB); });
+    const auto mClick = column<double>(minimals, [](const MinimalRun& r) { return r.clickMs; });
     const auto gStart = column<double>(games, [](const GameRun& r) { return r.startMs; });
     const auto gMap = column<double>(games, [](const GameRun& r) { return r.mappedMs; });
     const auto gKiB = column<double>(games, [](const GameRun& r) { return double(r.startKiB); });
     const auto bKiB = column<double>(games, [](const GameRun& r) { return double(r.boardKiB); });
     const auto avvio = column<double>(games, [](const GameRun& r) { return r.avvioMs; });
-    const auto roll = column<double>(games, [](const GameRun& r) { return r.rollMs; });
-    const auto move = column<double>(games, [](const GameRun& r) { return r.moveMs; });
-    const auto nuovo = column<double>(games, [](const GameRun& r) { return r.nuovoMs; });
+    const auto roll = pooled(games, &GameRun::rollMs);
+    const auto move = pooled(games, &GameRun::moveMs);
+    const auto nuovo = pooled(games, &GameRun::nuovoMs);
 
     const double ms = median(mStart), gs = median(gStart);
     const double mk = median(mKiB), gk = median(gKiB), bk = median(bKiB);
@@ -439,19 +489,23 @@ int main(int argc, char** argv) {
         return m < 0 ? "no data" : verdict(m <= limit);
     };
 
-    std::printf(
-        "Medians of %zu game runs and %zu minimal-window runs (first, cold run left out)\n\n",
-        games.size(), minimals.size());
+    std::printf("Medians of %zu game runs and %zu minimal-window runs (first, cold run left out);"
+                " clicks: medians of %zu rolls, %zu moves, %zu Nuovo (%d per run)\n\n",
+                games.size(), minimals.size(), roll.size(), move.size(), nuovo.size(), TurnsPerRun);
     std::printf("%-34s %12s %12s %9s %8s  %s\n", "measure", "game", "minimal", "ratio", "target",
                 "");
     std::printf("%-34s %12.1f %12.1f %9s %8s\n", "window mapped (ms from start)", median(gMap),
                 median(mMap), "", "");
     std::printf("%-34s %12.1f %12.1f %9.2f %8s  %s\n", "start screen painted (ms)", gs, ms, gs / ms,
                 "<= 1.30", verdict(gs <= 1.3 * ms));
+    std::printf("%-34s %12s %12s %9.2f %8s  (range %s)\n", "  same, run by run", "", "",
+                median(pairedRatios), "", spread(pairedRatios, "%.2f").c_str());
     std::printf("%-34s %12.0f %12.0f %9.2f %8s  %s\n", "resident, start screen (KiB)", gk, mk,
                 gk / mk, "<= 1.25", verdict(gk <= 1.25 * mk));
     std::printf("%-34s %12.0f %12.0f %9.2f %8s  %s\n", "resident, board (KiB)", bk, mk, bk / mk,
                 "<= 1.40", verdict(bk <= 1.4 * mk));
+    std::printf("%-34s %12s %12.1f %9s %8s  (range %s)\n", "click -> window recoloured (ms)", "",
+                median(mClick), "", "", spread(mClick).c_str());
     std::printf("%-34s %12.1f %12s %9s %8s  (range %s)\n", "Avvio -> board painted (ms)",
                 median(avvio), "", "", "", spread(avvio).c_str());
     std::printf("%-34s %12.1f %12s %9s %8s  %s (range %s)\n", "roll -> dice painted (ms)",

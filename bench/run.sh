@@ -32,7 +32,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "Trevalo benchmark: $(nproc) cores, display :$n (Xvfb 1024x768, no window manager)," \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
+# The share of time the host took the processors away from this machine (steal) during the
+# timings: figures taken with much of it are slower across the board, the bare window's too.
+read -r _ u1 n1 s1 i1 w1 q1 sq1 st1 _ < /proc/stat
 "$build/bench/trevalo_probe" "$PWD/$build/trevalo" "$PWD/$build/bench/trevalo_minimal" "$runs" \
     2> >(sed 's/^/  /' >&2)
+read -r _ u2 n2 s2 i2 w2 q2 sq2 st2 _ < /proc/stat
+total=$(((u2 + n2 + s2 + i2 + w2 + q2 + sq2 + st2) - (u1 + n1 + s1 + i1 + w1 + q1 + sq1 + st1)))
+echo
+echo "processor time stolen by the host during the timings: $((100 * (st2 - st1) / (total > 0 ? total : 1)))%"
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null

@@ -1,8 +1,9 @@
 #include "platform/graphical_button.h"
 
+#include "platform/bevel.h"
+
 #include <QKeyEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace platform {
 
@@ -31,10 +32,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     const bool down = isDown();
-    const QBrush face{QColor::fromRgb(face_)};
-
-    // Classic two-pixel bevel: light above and left, dark below and right; sunk when pressed.
-    qDrawWinButton(&p, r, palette(), down, &face);
+    paintButtonBevel(p, r, palette(), down, QColor::fromRgb(face_));
 
     const int shift = down ? 1 : 0;
     const QRect inside = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);

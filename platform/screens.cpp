@@ -2,6 +2,7 @@
 
 #include <QChildEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -9,6 +10,21 @@
 
 namespace platform {
 namespace {
+
+// The picture behind an icon made from one pixmap: two icons made from the same picture give
+// the same number.
+qint64 iconPicture(const QIcon& icon) {
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? 0 : icon.pixmap(sizes.first()).cacheKey();
+}
+
+// A top-level window sends its whole icon to the display each time it is set: one board
+// replacing another with the same icon sends nothing.
+void showIcon(QWidget* window, const QIcon& icon) {
+    if (iconPicture(window->windowIcon()) != iconPicture(icon)) {
+        window->setWindowIcon(icon);
+    }
+}
 
 class ScreenWindow final : public QWidget {
 public:
@@ -48,7 +64,7 @@ protected:
             if (rest.isEmpty()) {
                 close();
             } else {
-                setWindowIcon(rest.last()->windowIcon());
+                showIcon(this, rest.last()->windowIcon());
             }
         });
     }
@@ -71,7 +87,7 @@ void showScreen(QWidget* screen) {
     screen->setGeometry(w->rect());
     screen->show();
     screen->raise();
-    w->setWindowIcon(screen->windowIcon());
+    showIcon(w, screen->windowIcon());
     if (first || !w->isVisible()) {
         // Without a window manager a full-screen request alone leaves the window at its
         // default size, so the window is also given the screen's geometry.

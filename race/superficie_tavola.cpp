@@ -1,10 +1,27 @@
 #include "race/superficie_tavola.h"
 
+#include "platform/bevel.h"
 #include "race/layout_tavola.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
+
+namespace {
+
+// Everything the cube edges can touch, round caps included.
+QRect zonaSpigoli() {
+    static const QRect zona = [] {
+        QRect r;
+        for (const QLine& l : layout_tavola::spigoli()) {
+            r |= QRect(l.p1(), l.p2()).normalized();
+        }
+        const int margine = layout_tavola::SpessoreSpigoli;
+        return r.adjusted(-margine, -margine, margine, margine);
+    }();
+    return zona;
+}
+
+} // namespace
 
 SuperficieTavola::SuperficieTavola(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -32,14 +49,17 @@ void SuperficieTavola::paintEvent(QPaintEvent* event) {
 
     // From the bottom up: start box, dice panel, cube edges, tokens.
     p.fillRect(partenza(), Qt::white);
-    const QBrush bianco(Qt::white);
-    qDrawWinPanel(&p, pannello(), palette(), true, &bianco);
+    platform::paintSunkenPanel(p, pannello(), palette(), Qt::white);
 
-    p.setPen(
-        QPen(palette().color(QPalette::WindowText), SpessoreSpigoli, Qt::SolidLine, Qt::RoundCap));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (const QLine& l : spigoli()) {
-        p.drawLine(l);
+    // Stroking the thick edges is the dearest part of this paint: skip it when only some
+    // other part of the board is being repainted (a button beside it, a token).
+    if (event->rect().intersects(zonaSpigoli())) {
+        p.setPen(QPen(palette().color(QPalette::WindowText), SpessoreSpigoli, Qt::SolidLine,
+                      Qt::RoundCap));
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const QLine& l : spigoli()) {
+            p.drawLine(l);
+        }
     }
     if (rosso_) {
         p.fillRect(layout_tavola::gettoneRosso(), QColor::fromRgb(colori::Rosso));

@@ -13,9 +13,13 @@ constexpr int TavolaSegnali = 2;
 // A picture of ours, decoded once and then kept in the shared pixmap cache. It is read as PNG
 // and nothing else: a reader left to guess the format first loads every image plugin there is
 // (SVG, JPEG, GIF, ICO and their libraries), a few milliseconds before the start screen shows.
+QString chiave(const QString& percorso) {
+    return QStringLiteral("trevalo:") + percorso;
+}
+
 QPixmap png(const QString& percorso) {
     QPixmap immagine;
-    const QString chiave = QStringLiteral("trevalo:") + percorso;
+    const QString chiave = ::chiave(percorso);
     if (!QPixmapCache::find(chiave, &immagine)) {
         QImageReader lettore(percorso, "png");
         lettore.setAutoDetectImageFormat(false);
@@ -39,6 +43,24 @@ QString Tema::percorso(int casella) const {
 
 QPixmap Tema::immagine(int casella) const {
     return png(percorso(casella));
+}
+
+void Tema::prepara() const {
+    // Square 11 shows the same picture as square 1, except on the road-signs board, whose
+    // square 1 has a picture of its own: squares 1 to 11 cover every picture.
+    for (int casella = 1; casella <= 11; ++casella) {
+        immagine(casella);
+    }
+}
+
+bool Tema::pronta() const {
+    for (int casella = 1; casella <= 11; ++casella) {
+        QPixmap immagine;
+        if (!QPixmapCache::find(chiave(percorso(casella)), &immagine)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QPixmap immagineSmiley() {

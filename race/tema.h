@@ -16,11 +16,18 @@ public:
     QPixmap immagine(int casella) const;
     // Resource path of the picture of square i.
     QString percorso(int casella) const;
+    // Decodes every picture of the board now, so that opening it decodes nothing.
+    void prepara() const;
+    // True when every picture of the board is decoded already.
+    bool pronta() const;
 
 private:
     int numero_;
     QString cartella_;
 };
+
+// Number of boards, and so of themes.
+constexpr int NumeroTavole = 5;
 
 // The window icon of every board, and the die picture of the start screen and the program.
 QPixmap immagineSmiley();

@@ -9,6 +9,7 @@
 #include "shell/apertura_tavole.h"
 
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +59,23 @@ void FormAvvio::CaricaColori() {
 void FormAvvio::Show() {
     platform::showScreen(this);
     avvio_->setFocus();
+}
+
+void FormAvvio::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!giaDipinta_) {
+        // The screen is on show and the pupil has yet to reach "Avvio": time to decode the
+        // boards' pictures, one board per turn of the event loop so that a click never waits.
+        giaDipinta_ = true;
+        QTimer::singleShot(0, this, [this] { preparaTavola(1); });
+    }
+}
+
+void FormAvvio::preparaTavola(int numeroTavola) {
+    Tema(numeroTavola).prepara();
+    if (numeroTavola < NumeroTavole) {
+        QTimer::singleShot(0, this, [this, numeroTavola] { preparaTavola(numeroTavola + 1); });
+    }
 }
 
 void FormAvvio::Avvio() {

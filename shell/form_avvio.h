@@ -21,11 +21,16 @@ public:
     QLabel* Label2(int i) const { return i == 0 ? titolo_ : sottotitolo_; }
     platform::GraphicalButton* Command1() const { return avvio_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void CaricaColori();
+    void preparaTavola(int numeroTavola);
     void Avvio();
 
     QLabel* titolo_ = nullptr;
     QLabel* sottotitolo_ = nullptr;
     platform::GraphicalButton* avvio_ = nullptr;
+    bool giaDipinta_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/modal_message_box.h"
 #include "platform/screens.h"
 #include "race/form_es.h"
+#include "race/tema.h"
 #include "shell/apertura_tavole.h"
 #include "shell/form_avvio.h"
 #include "shell/modulo1.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
@@ -95,12 +97,14 @@ private slots:
     void avvioSceglieLaTavola_data();
     void avvioSceglieLaTavola();
     void schermoDiAvvio();
+    void immaginiPronteDopoLoSchermoDiAvvio();
     void nuovoSegueLaTabella_data();
     void nuovoSegueLaTabella();
     void nuovoHaLeProbabilitaDellaTabella();
     void nuovoLasciaLaCorsaSenzaDomande();
     void sostituzioneMostraPrimaLaNuova();
     void rotazioniNonAccumulano();
+    void iconaDellaFinestra();
     void informazioni();
     void uscita_data();
     void uscita();
@@ -200,6 +204,21 @@ void TestGuscio::schermoDiAvvio() {
         QVERIFY(l->font().bold());
     }
     delete avvio;
+}
+
+void TestGuscio::immaginiPronteDopoLoSchermoDiAvvio() {
+    QPixmapCache::clear();
+    Banco banco;
+    banco.registro.valori = {0.0};
+    auto* avvio = new FormAvvio;
+    for (int n = 1; n <= NumeroTavole; ++n) {
+        QVERIFY2(!Tema(n).pronta(), qPrintable(QString::number(n))); // not before it shows
+    }
+    avvio->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(platform::screenWindow()));
+    // Once on show, while the pupil reaches for "Avvio", every board's pictures get decoded.
+    QTRY_VERIFY(Tema(1).pronta() && Tema(2).pronta() && Tema(3).pronta() && Tema(4).pronta() &&
+                Tema(5).pronta());
 }
 
 void TestGuscio::nuovoSegueLaTabella_data() {
@@ -323,6 +342,40 @@ void TestGuscio::rotazioniNonAccumulano() {
     ruota(198);
     QCOMPARE(QApplication::allWidgets().size(), dopoDue);
     QVERIFY2(schermi().size() == 1, qPrintable(nomiDeiSchermi()));
+}
+
+void TestGuscio::iconaDellaFinestra() {
+    const auto icona = [] {
+        return platform::screenWindow()->windowIcon().pixmap(32).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    };
+    const QImage dado = immagineDado().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage smiley = immagineSmiley().toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(dado != smiley);
+
+    Banco banco;
+    banco.registro.valori = {0.0};
+    auto* avvio = new FormAvvio;
+    avvio->Show();
+    QCOMPARE(icona(), dado);
+
+    FormEs* tavola = apri(banco, 2);
+    avvio->close();
+    QCoreApplication::processEvents();
+    eliminaChiusi();
+    QCoreApplication::processEvents();
+    QCOMPARE(icona(), smiley);
+
+    // Board after board, the window keeps the boards' icon.
+    banco.estrai(3, 5);
+    banco.estrai(0, 18);
+    banco.estrai(0, 2);
+    tavola->MenuNuovo()->trigger();
+    QCoreApplication::processEvents();
+    eliminaChiusi();
+    QCoreApplication::processEvents();
+    QVERIFY(tavolaAperta());
+    QCOMPARE(icona(), smiley);
 }
 
 void TestGuscio::informazioni() {

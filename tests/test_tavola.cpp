@@ -170,6 +170,8 @@ private slots:
     void sovrapposizioneTabulazioneMenu();
     void elementiDipinti_data();
     void elementiDipinti();
+    void smussoDeiBottoni_data();
+    void smussoDeiBottoni();
 
     void clicSullaPartenza_data();
     void clicSullaPartenza();
@@ -327,7 +329,9 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
 void TestTavola::elementiDipinti_data() {
     // Points of the surface and the colour painted there, beneath the buttons.
     QTest::addColumn<QPoint>("punto");
-    QTest::addColumn<QString>("colore"); // "sfondo", "testo" (window text) or #RRGGBB
+    // "sfondo", #RRGGBB, or a role of the palette: "testo" (window text), "luce", "ombra",
+    // "scuro", "mezzaluce"
+    QTest::addColumn<QString>("colore");
 
     const QRect partenza = tw(360, 240, 1095, 1095);
     const QRect rossa = tw(480, 360, 735, 375);
@@ -351,6 +355,13 @@ void TestTavola::elementiDipinti_data() {
         << pannello.topLeft() + QPoint(2, 2) << "#FFFFFF";
     QTest::newRow("dice panel, inside bottom-right")
         << pannello.bottomRight() - QPoint(2, 2) << "#FFFFFF";
+    // The panel's sunken border: dark outside and light below, shadow inside and midlight.
+    QTest::newRow("dice panel, outer top-left") << pannello.topLeft() << "scuro";
+    QTest::newRow("dice panel, outer top-right") << pannello.topRight() - QPoint(1, 0) << "scuro";
+    QTest::newRow("dice panel, outer bottom-right") << pannello.bottomRight() << "luce";
+    QTest::newRow("dice panel, inner top-left") << pannello.topLeft() + QPoint(1, 1) << "ombra";
+    QTest::newRow("dice panel, inner bottom-right")
+        << pannello.bottomRight() - QPoint(1, 1) << "mezzaluce";
     QTest::newRow("dice panel, left of it") << pannello.topLeft() - QPoint(1, 0) << "sfondo";
     QTest::newRow("dice panel, right of it") << pannello.bottomRight() + QPoint(1, 0) << "sfondo";
 
@@ -404,13 +415,62 @@ void TestTavola::elementiDipinti() {
     if (colore == QLatin1String("sfondo")) {
         atteso = s->sfondo();
         QCOMPARE(atteso, QRgb(0xFFC0C0)); // the first colour of the boards' palette
-    } else if (colore == QLatin1String("testo")) {
-        atteso = s->palette().color(QPalette::WindowText).rgb();
-    } else {
+    } else if (colore.startsWith(QLatin1Char('#'))) {
         atteso = QRgb(colore.mid(1).toUInt(nullptr, 16));
+    } else {
+        const QHash<QString, QPalette::ColorRole> ruoli = {
+            {QStringLiteral("testo"), QPalette::WindowText},
+            {QStringLiteral("luce"), QPalette::Light},
+            {QStringLiteral("ombra"), QPalette::Shadow},
+            {QStringLiteral("scuro"), QPalette::Dark},
+            {QStringLiteral("mezzaluce"), QPalette::Midlight},
+        };
+        QVERIFY(ruoli.contains(colore));
+        atteso = s->palette().color(ruoli.value(colore)).rgb();
     }
     const QImage img = s->grab().toImage();
     QCOMPARE(esadecimale(img.pixel(punto)), esadecimale(atteso));
+
+    // The same point repainted on its own, as when only a neighbouring control changes.
+    QImage soloIlPunto(s->size(), QImage::Format_RGB32);
+    soloIlPunto.fill(Qt::magenta);
+    s->render(&soloIlPunto, punto, QRegion(QRect(punto, QSize(1, 1))),
+              QWidget::DrawWindowBackground);
+    QCOMPARE(esadecimale(soloIlPunto.pixel(punto)), esadecimale(atteso));
+}
+
+void TestTavola::smussoDeiBottoni_data() {
+    QTest::addColumn<bool>("premuto");
+    QTest::addColumn<QPoint>("punto"); // from the top-left corner; negative from the bottom-right
+    QTest::addColumn<int>("ruolo");
+    const auto r = [](QPalette::ColorRole c) { return int(c); };
+    QTest::newRow("raised, outer top-left") << false << QPoint(0, 0) << r(QPalette::Light);
+    QTest::newRow("raised, outer top-right") << false << QPoint(-2, 0) << r(QPalette::Light);
+    QTest::newRow("raised, outer bottom-right") << false << QPoint(-1, -1) << r(QPalette::Shadow);
+    QTest::newRow("raised, inner top-left") << false << QPoint(1, 1) << r(QPalette::Button);
+    QTest::newRow("raised, inner bottom-right") << false << QPoint(-2, -2) << r(QPalette::Dark);
+    QTest::newRow("pressed, outer top-left") << true << QPoint(0, 0) << r(QPalette::Shadow);
+    QTest::newRow("pressed, outer bottom-right") << true << QPoint(-1, -1) << r(QPalette::Light);
+    QTest::newRow("pressed, inner top-left") << true << QPoint(1, 1) << r(QPalette::Dark);
+    QTest::newRow("pressed, inner bottom-left") << true << QPoint(1, -2) << r(QPalette::Button);
+    QTest::newRow("pressed, inner bottom-right") << true << QPoint(-2, -2) << r(QPalette::Button);
+}
+
+void TestTavola::smussoDeiBottoni() {
+    QFETCH(bool, premuto);
+    QFETCH(QPoint, punto);
+    QFETCH(int, ruolo);
+    Tavola t;
+    t.gioca("R");
+    platform::GraphicalButton* b = t.f().Command1(5);
+    b->setDown(premuto);
+    const QImage img = b->grab().toImage();
+    const QPoint p(punto.x() < 0 ? img.width() + punto.x() : punto.x(),
+                   punto.y() < 0 ? img.height() + punto.y() : punto.y());
+    const QRgb atteso = b->palette().color(QPalette::ColorRole(ruolo)).rgb();
+    QCOMPARE(esadecimale(img.pixel(p)), esadecimale(atteso));
+    // Inside the bevel, the face.
+    QCOMPARE(esadecimale(img.pixel(2, 2)), esadecimale(b->faceColour()));
 }
 
 // ---- Where a click lands ----
