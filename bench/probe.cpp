@@ -194,10 +194,17 @@ constexpr unsigned long QtWindow = 0xEFEFEF; // a window that has not got its co
 struct Start {
     double mappedMs = -1;
     double paintedMs = -1;
+    long kiB = -1; // resident once the first screen has settled
 };
 
+// Lets the program settle after a paint, then reads its resident memory.
+long settledResident(pid_t pid) {
+    sleepMs(400);
+    return residentKiB(pid);
+}
+
 // Starts the program and waits until its window is mapped and the empty point shows a colour
-// of its own.
+// of its own, then reads its memory. A program that shows nothing is stopped.
 std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
     s.forgetEvents();
     Start r;
@@ -213,17 +220,13 @@ std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
             if (r.mappedMs < 0) {
                 r.mappedMs = r.paintedMs;
             }
+            r.kiB = settledResident(pid);
             return r;
         }
         sleepMs(1);
     }
+    finish(pid);
     return std::nullopt;
-}
-
-// Lets the program settle after a paint, then reads its resident memory.
-long settledResident(pid_t pid) {
-    sleepMs(400);
-    return residentKiB(pid);
 }
 
 // Moves the pointer, lets any hover paint pass, clicks, and times the first change of the
@@ -243,9 +246,7 @@ std::optional<double> clickAndWatch(XScreen& s, Point at, const std::vector<Area
 constexpr int TurnsPerRun = 4;
 
 struct GameRun {
-    double startMs = -1;
-    double mappedMs = -1;
-    long startKiB = -1;
+    Start start;
     double avvioMs = -1;
     long boardKiB = -1;
     std::vector<double> rollMs;
@@ -254,9 +255,7 @@ struct GameRun {
 };
 
 struct MinimalRun {
-    double startMs = -1;
-    double mappedMs = -1;
-    long kiB = -1;
+    Start start;
     double clickMs = -1;
 };
 
@@ -270,12 +269,9 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
     pid_t pid = -1;
     const auto st = start(s, pid, program);
     if (!st) {
-        finish(pid);
         return std::nullopt;
     }
-    g.startMs = st->paintedMs;
-    g.mappedMs = st->mappedMs;
-    g.startKiB = settledResident(pid);
+    g.start = *st;
 
     // "Avvio": a board opens over the whole screen, with its menu bar at the top.
     constexpr Area MenuBar{1000, 4};
@@ -340,12 +336,9 @@ std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program) {
     pid_t pid = -1;
     const auto st = start(s, pid, program);
     if (!st) {
-        finish(pid);
         return std::nullopt;
     }
-    m.startMs = st->paintedMs;
-    m.mappedMs = st->mappedMs;
-    m.kiB = settledResident(pid);
+    m.start = *st;
     const auto click = clickAndWatch(s, {216 + 40, 320 + 20}, {{Empty.x, Empty.y}}, 1000);
     m.clickMs = click ? *click : -1;
     finish(pid);
@@ -456,25 +449,28 @@ int main(int argc, char** argv) {
         if (g) {
             games.push_back(*g);
         }
-        if (m && g && m->startMs > 0 && g->startMs > 0) {
-            pairedRatios.push_back(g->startMs / m->startMs);
+        if (m && g && m->start.paintedMs > 0 && g->start.paintedMs > 0) {
+            pairedRatios.push_back(g->start.paintedMs / m->start.paintedMs);
         }
         std::fprintf(stderr,
                      "run %d: minimal %.1f ms %ld KiB, click %.1f | game %.1f ms %ld KiB, Avvio "
                      "%.1f ms %ld KiB, rolls %s, moves %s, Nuovo %s ms\n",
-                     i, m ? m->startMs : -1, m ? m->kiB : -1, m ? m->clickMs : -1,
-                     g ? g->startMs : -1, g ? g->startKiB : -1, g ? g->avvioMs : -1,
+                     i, m ? m->start.paintedMs : -1, m ? m->start.kiB : -1, m ? m->clickMs : -1,
+                     g ? g->start.paintedMs : -1, g ? g->start.kiB : -1, g ? g->avvioMs : -1,
                      g ? g->boardKiB : -1, g ? list(g->rollMs).c_str() : "-",
                      g ? list(g->moveMs).c_str() : "-", g ? list(g->nuovoMs).c_str() : "-");
     }
 
-    const auto mStart = column<double>(minimals, [](const MinimalRun& r) { return r.startMs; });
-    const auto mMap = column<double>(minimals, [](const MinimalRun& r) { return r.mappedMs; });
-    const auto mKiB = column<double>(minimals, [](const MinimalRun& r) { return double(r.kiB); });
+    const auto mStart =
+        column<double>(minimals, [](const MinimalRun& r) { return r.start.paintedMs; });
+    const auto mMap =
+        column<double>(minimals, [](const MinimalRun& r) { return r.start.mappedMs; });
+    const auto mKiB =
+        column<double>(minimals, [](const MinimalRun& r) { return double(r.start.kiB); });
     const auto mClick = column<double>(minimals, [](const MinimalRun& r) { return r.clickMs; });
-    const auto gStart = column<double>(games, [](const GameRun& r) { return r.startMs; });
-    const auto gMap = column<double>(games, [](const GameRun& r) { return r.mappedMs; });
-    const auto gKiB = column<double>(games, [](const GameRun& r) { return double(r.startKiB); });
+    const auto gStart = column<double>(games, [](const GameRun& r) { return r.start.paintedMs; });
+    const auto gMap = column<double>(games, [](const GameRun& r) { return r.start.mappedMs; });
+    const auto gKiB = column<double>(games, [](const GameRun& r) { return double(r.start.kiB); });
     const auto bKiB = column<double>(games, [](const GameRun& r) { return double(r.boardKiB); });
     const auto avvio = column<double>(games, [](const GameRun& r) { return r.avvioMs; });
     const auto roll = pooled(games, &GameRun::rollMs);

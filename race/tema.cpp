@@ -4,6 +4,8 @@
 #include <QPixmapCache>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 const QStringList Cartelle = {QStringLiteral("animali"), QStringLiteral("segnali"),
                               QStringLiteral("attrezzi"), QStringLiteral("cibo"),
@@ -45,22 +47,28 @@ QPixmap Tema::immagine(int casella) const {
     return png(percorso(casella));
 }
 
-void Tema::prepara() const {
+QStringList Tema::percorsiDistinti() const {
     // Square 11 shows the same picture as square 1, except on the road-signs board, whose
     // square 1 has a picture of its own: squares 1 to 11 cover every picture.
+    QStringList percorsi;
     for (int casella = 1; casella <= 11; ++casella) {
-        immagine(casella);
+        percorsi << percorso(casella);
+    }
+    return percorsi;
+}
+
+void Tema::prepara() const {
+    for (const QString& p : percorsiDistinti()) {
+        png(p);
     }
 }
 
 bool Tema::pronta() const {
-    for (int casella = 1; casella <= 11; ++casella) {
-        QPixmap immagine;
-        if (!QPixmapCache::find(chiave(percorso(casella)), &immagine)) {
-            return false;
-        }
-    }
-    return true;
+    QPixmap immagine;
+    const QStringList percorsi = percorsiDistinti();
+    return std::all_of(percorsi.begin(), percorsi.end(), [&immagine](const QString& p) {
+        return QPixmapCache::find(chiave(p), &immagine);
+    });
 }
 
 QPixmap immagineSmiley() {

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 // The pictures of one board: ten of them, square n showing the same picture as squares n + 10
 // and n + 20.
@@ -22,6 +23,9 @@ public:
     bool pronta() const;
 
 private:
+    // Every picture the board shows, each once.
+    QStringList percorsiDistinti() const;
+
     int numero_;
     QString cartella_;
 };
