@@ -2,11 +2,14 @@
 // thousand times, and prints the live widgets and the resident memory after 10 and after 1000
 // changes. Run it on a display (xcb) or with QT_QPA_PLATFORM=offscreen.
 
-#include "platform/random_source.h"
-#include "platform/screens.h"
-#include "race/form_es.h"
+#include "platform/core/random_source.h"
+#include "platform/core/services.h"
+#include "platform/widgets/modal_message_box.h"
+#include "platform/widgets/screen_stack.h"
+#include "race/board/form_es.h"
 #include "shell/apertura_tavole.h"
 #include "shell/applicazione.h"
+#include "shell/contesto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,9 +39,15 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+// Plays nothing: the benchmark measures the screens.
+class Silence final : public platform::SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
 // The board on screen: the one visible FormEs that is not `old`.
-FormEs* newBoard(const FormEs* old) {
-    for (QWidget* w : platform::openScreens()) {
+FormEs* newBoard(const platform::ScreenStack& window, const FormEs* old) {
+    for (QWidget* w : window.screens()) {
         auto* f = qobject_cast<FormEs*>(w);
         if (f && f != old && f->isVisible()) {
             return f;
@@ -52,16 +61,21 @@ FormEs* newBoard(const FormEs* old) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PreparaApplicazione(app);
-    platform::seedFromClock();
+    platform::UniformSource random(platform::clockSeed());
+    platform::ModalMessageBox messages;
+    Silence sound;
+    const platform::Services services{random, messages, sound, [] { return QString(); }, [] {}};
+    platform::ScreenStack window;
+    const Contesto contesto{services, window};
     const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    FormEs* board = ApriTavola(1, nullptr);
+    FormEs* board = ApriTavola(1, nullptr, contesto);
     settle();
     long kib10 = -1;
     qsizetype widgets10 = -1;
     for (int i = 1; i <= total; ++i) {
         board->MenuNuovo()->trigger(); // the menu's own path: Nuovo(board)
-        FormEs* next = newBoard(board);
+        FormEs* next = newBoard(window, board);
         if (!next) {
             std::fprintf(stderr, "steadiness: no board after change %d\n", i);
             return 1;

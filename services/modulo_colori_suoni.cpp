@@ -1,7 +1,6 @@
 #include "services/modulo_colori_suoni.h"
 
-#include "platform/program_folder.h"
-#include "platform/sound_player.h"
+#include "platform/core/services.h"
 
 #include <QString>
 
@@ -9,18 +8,18 @@ namespace ModuloColoriSuoni {
 namespace {
 
 // The path is built afresh on each call, the program folder followed by the literal.
-void suona(const char* literal) {
-    platform::soundPlayer().play(platform::programFolder() + QLatin1String(literal));
+void suona(const platform::Services& servizi, const char* literal) {
+    servizi.sound.play(servizi.programFolder() + QLatin1String(literal));
 }
 
 } // namespace
 
-void SuonoDado() {
-    suona("/suoni/dado.wav");
+void SuonoDado(const platform::Services& servizi) {
+    suona(servizi, "/suoni/dado.wav");
 }
 
-void SuonoVittoria() {
-    suona("/suoni/vinto.wav");
+void SuonoVittoria(const platform::Services& servizi) {
+    suona(servizi, "/suoni/vinto.wav");
 }
 
 } // namespace ModuloColoriSuoni

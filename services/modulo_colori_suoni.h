@@ -1,12 +1,16 @@
 #pragma once
 
+namespace platform {
+struct Services;
+}
+
 // The two sound effects. Each starts its file from the folder "suoni" beside the program and
 // returns at once; a missing sound never stops the game.
 namespace ModuloColoriSuoni {
 
 // The roll of the dice.
-void SuonoDado();
+void SuonoDado(const platform::Services& servizi);
 // A confirmed win.
-void SuonoVittoria();
+void SuonoVittoria(const platform::Services& servizi);
 
 } // namespace ModuloColoriSuoni

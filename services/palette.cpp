@@ -1,6 +1,6 @@
 #include "services/palette.h"
 
-#include "platform/random_source.h"
+#include "platform/core/random_source.h"
 
 namespace palette {
 
@@ -47,16 +47,16 @@ const Palette ColoriEs = {
     16711935, // 18 #FF00FF magenta
 };
 
-int estraiPosizione() {
-    return Estrai(18) + 1;
+int estraiPosizione(platform::RandomSource& generatore) {
+    return generatore.Estrai(18) + 1;
 }
 
 Rgb colore(const Palette& palette, int posizione) {
     return colori::daNumeroPiattaforma(palette.at(static_cast<std::size_t>(posizione - 1)));
 }
 
-Rgb estraiColore(const Palette& palette) {
-    return colore(palette, estraiPosizione());
+Rgb estraiColore(platform::RandomSource& generatore, const Palette& palette) {
+    return colore(palette, estraiPosizione(generatore));
 }
 
 } // namespace palette

@@ -2,6 +2,10 @@
 
 #include "services/colori.h"
 
+namespace platform {
+class RandomSource;
+}
+
 #include <array>
 #include <cstdint>
 
@@ -17,12 +21,12 @@ extern const Palette ColoriAvvio;
 extern const Palette ColoriEs;
 
 // Position p from 1 to 18: Estrai(18) + 1.
-int estraiPosizione();
+int estraiPosizione(platform::RandomSource& generatore);
 
 // The colour at position p (1 to 18) of a palette.
 Rgb colore(const Palette& palette, int posizione);
 
 // One draw from the shared generator: the colour of a new background.
-Rgb estraiColore(const Palette& palette);
+Rgb estraiColore(platform::RandomSource& generatore, const Palette& palette);
 
 } // namespace palette

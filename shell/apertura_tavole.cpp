@@ -1,44 +1,34 @@
 #include "shell/apertura_tavole.h"
 
-#include "platform/random_source.h"
-#include "race/form_es.h"
+#include "platform/core/services.h"
+#include "platform/widgets/screen_stack.h"
+#include "race/board/form_es.h"
+#include "shell/contesto.h"
 #include "shell/modulo1.h"
 
-#include <QWidget>
-
-#include <array>
-
-namespace {
-
-// Row c, column n: the board to open. Never the current board.
-constexpr std::array<std::array<int, 5>, 5> Scelta = {{
-    {2, 2, 3, 4, 5},
-    {1, 3, 3, 4, 5},
-    {1, 2, 4, 4, 5},
-    {1, 2, 3, 5, 5},
-    {1, 2, 3, 4, 1},
-}};
-
-} // namespace
-
 int TavolaDaAprire(int corrente, int estratto) {
-    return Scelta.at(static_cast<std::size_t>(corrente - 1))
-        .at(static_cast<std::size_t>(estratto - 1));
+    // n names board n, except the current board's own number, which names the board after it.
+    return estratto != corrente ? estratto : corrente % 5 + 1;
 }
 
-FormEs* ApriTavola(int numeroTavola, QWidget* richiedente) {
-    auto* tavola = new FormEs(numeroTavola);
-    QObject::connect(tavola, &FormEs::nuovoRichiesto, tavola, [tavola] { Nuovo(tavola); });
-    QObject::connect(tavola, &FormEs::informazioniRichieste, tavola, &Modulo1::MostraInformazioni);
-    QObject::connect(tavola, &FormEs::uscitaRichiesta, tavola, &Modulo1::ChiediUscita);
-    tavola->Show();
+FormEs* ApriTavola(int numeroTavola, QWidget* richiedente, const Contesto& contesto) {
+    auto* tavola = new FormEs(numeroTavola, contesto.servizi);
+    QObject::connect(tavola, &FormEs::nuovoRichiesto, tavola,
+                     [tavola, contesto] { Nuovo(tavola, contesto); });
+    QObject::connect(
+        tavola, &FormEs::informazioniRichieste, tavola,
+        [&messaggi = contesto.servizi.messageBox] { Modulo1::MostraInformazioni(messaggi); });
+    QObject::connect(tavola, &FormEs::uscitaRichiesta, tavola,
+                     [&servizi = contesto.servizi] { Modulo1::ChiediUscita(servizi); });
+    contesto.schermi.showScreen(tavola);
+    tavola->Activate();
     if (richiedente) {
         richiedente->close();
     }
     return tavola;
 }
 
-void Nuovo(FormEs* corrente) {
-    const int n = Estrai(5) + 1;
-    ApriTavola(TavolaDaAprire(corrente->numeroTavola(), n), corrente);
+void Nuovo(FormEs* corrente, const Contesto& contesto) {
+    const int n = contesto.servizi.random.Estrai(5) + 1;
+    ApriTavola(TavolaDaAprire(corrente->numeroTavola(), n), corrente, contesto);
 }

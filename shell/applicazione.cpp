@@ -1,6 +1,6 @@
 #include "shell/applicazione.h"
 
-#include "race/tema.h"
+#include "race/board/tema.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,15 +1,14 @@
 #include "shell/form_avvio.h"
 
-#include "platform/graphical_button.h"
-#include "platform/random_source.h"
-#include "platform/screens.h"
-#include "race/tema.h"
-#include "race/twips.h"
+#include "platform/core/services.h"
+#include "platform/widgets/graphical_button.h"
+#include "race/board/tema.h"
+#include "race/board/twips.h"
+#include "services/colori.h"
 #include "services/palette.h"
 #include "shell/apertura_tavole.h"
 
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
@@ -26,7 +25,8 @@ QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
 
 } // namespace
 
-FormAvvio::FormAvvio(QWidget* parent) : QWidget(parent) {
+FormAvvio::FormAvvio(const Contesto& contesto, QWidget* parent)
+    : QWidget(parent), contesto_(contesto) {
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(immagineDado());
@@ -45,39 +45,20 @@ FormAvvio::FormAvvio(QWidget* parent) : QWidget(parent) {
     avvio_->setFont(twips::arialGrassetto(14.25));
     avvio_->setText(QStringLiteral("Avvio"));
     avvio_->setPicture(immagineDado());
+    avvio_->setFaceColour(colori::FacciaPulsante);
     connect(avvio_, &QAbstractButton::clicked, this, &FormAvvio::Avvio);
+    setFocusProxy(avvio_);
 
     CaricaColori();
 }
 
 void FormAvvio::CaricaColori() {
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(palette::estraiColore(palette::ColoriAvvio)));
+    p.setColor(QPalette::Window, QColor::fromRgb(palette::estraiColore(contesto_.servizi.random,
+                                                                       palette::ColoriAvvio)));
     setPalette(p);
 }
 
-void FormAvvio::Show() {
-    platform::showScreen(this);
-    avvio_->setFocus();
-}
-
-void FormAvvio::paintEvent(QPaintEvent* event) {
-    QWidget::paintEvent(event);
-    if (!giaDipinta_) {
-        // The screen is on show and the pupil has yet to reach "Avvio": time to decode the
-        // boards' pictures, one board per turn of the event loop so that a click never waits.
-        giaDipinta_ = true;
-        QTimer::singleShot(0, this, [this] { preparaTavola(1); });
-    }
-}
-
-void FormAvvio::preparaTavola(int numeroTavola) {
-    Tema(numeroTavola).prepara();
-    if (numeroTavola < NumeroTavole) {
-        QTimer::singleShot(0, this, [this, numeroTavola] { preparaTavola(numeroTavola + 1); });
-    }
-}
-
 void FormAvvio::Avvio() {
-    ApriTavola(Estrai(5) + 1, this);
+    ApriTavola(contesto_.servizi.random.Estrai(5) + 1, this, contesto_);
 }

@@ -1,8 +1,8 @@
 #include "shell/modulo1.h"
 
-#include "platform/message_box.h"
-#include "platform/program_end.h"
-#include "platform/random_source.h"
+#include "platform/core/services.h"
+#include "platform/widgets/screen_stack.h"
+#include "shell/contesto.h"
 #include "shell/form_avvio.h"
 
 namespace Modulo1 {
@@ -14,10 +14,10 @@ namespace {
 const QString Titolo = QStringLiteral("Trevalo");
 }
 
-void Main() {
-    platform::seedFromClock();
-    auto* avvio = new FormAvvio;
-    avvio->Show();
+void Main(const Contesto& contesto) {
+    contesto.servizi.random.seed(platform::clockSeed());
+    auto* avvio = new FormAvvio(contesto); // loading it draws its colour: the first draw
+    contesto.schermi.showScreen(avvio);
 }
 
 QString TestoInformazioni() {
@@ -25,16 +25,16 @@ QString TestoInformazioni() {
            QStringLiteral("\r\nmail: ") + IndirizzoMail;
 }
 
-void MostraInformazioni() {
-    platform::messageBox().show(TestoInformazioni(), platform::MsgFlags::Information, Titolo);
+void MostraInformazioni(platform::MessageBox& messaggi) {
+    messaggi.show(TestoInformazioni(), platform::MsgFlags::Information, Titolo);
 }
 
-void ChiediUscita() {
-    const int risposta = platform::messageBox().show(
-        QStringLiteral("Vuoi uscire dal programma?"),
-        platform::MsgFlags::YesNo | platform::MsgFlags::Question, Titolo);
+void ChiediUscita(const platform::Services& servizi) {
+    const int risposta =
+        servizi.messageBox.show(QStringLiteral("Vuoi uscire dal programma?"),
+                                platform::MsgFlags::YesNo | platform::MsgFlags::Question, Titolo);
     if (risposta == platform::MsgResult::Yes) {
-        platform::endProgram();
+        servizi.endProgram();
     }
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-// The test bench: a scripted generator, a scripted message box and a recording sound player
-// in place of the real ones, all writing to one log so that a test sees the order of events.
+// The test bench: a scripted generator, a scripted message box and a recording sound player,
+// handed to the game as its services, all writing to one log so that a test sees the order of
+// events.
 
-#include "platform/message_box.h"
-#include "platform/program_end.h"
-#include "platform/program_folder.h"
-#include "platform/random_source.h"
-#include "platform/sound_player.h"
+#include "platform/core/services.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <cmath>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <random>
 
 namespace prova {
@@ -28,6 +26,7 @@ struct Registro {
     std::deque<double> valori; // the scripted generator's next values
     std::deque<int> risposte;  // the scripted message box's next answers
     bool esaurito = false;     // a draw found no scripted value
+    QString cartella = QStringLiteral("/giochi/trevalo"); // the program folder
 
     struct Messaggio {
         QString testo;
@@ -47,11 +46,16 @@ struct Registro {
     }
 };
 
-class ScriptedSource final : public platform::RandomSource {
+// Draws the scripted values, logging each draw, until seme() turns it into a seeded generator
+// that logs nothing (for long random runs).
+class Generatore final : public platform::RandomSource {
 public:
-    explicit ScriptedSource(Registro& r) : r_(r) {}
+    explicit Generatore(Registro& r) : r_(r) {}
     void seed(std::uint64_t) override { r_.eventi << QStringLiteral("seme"); }
     double next() override {
+        if (seminato_) {
+            return static_cast<double>((*seminato_)() >> 11) * 0x1.0p-53;
+        }
         if (r_.valori.empty()) {
             r_.esaurito = true;
             return 0.0;
@@ -60,27 +64,30 @@ public:
         r_.valori.pop_front();
         return v;
     }
+    int Estrai(int k) override {
+        if (!seminato_) {
+            r_.eventi << QStringLiteral("estrai %1").arg(k);
+        }
+        return RandomSource::Estrai(k);
+    }
+    void seme(std::uint64_t s) { seminato_.emplace(s); }
 
 private:
     Registro& r_;
+    std::optional<std::mt19937_64> seminato_;
 };
 
-class SeededSource final : public platform::RandomSource {
+// Logs each box and answers from the script: No to a question, OK otherwise. A box of the
+// screen can be put in its place for the answers.
+class Messaggi final : public platform::MessageBox {
 public:
-    explicit SeededSource(std::uint64_t seed) : engine_(seed) {}
-    void seed(std::uint64_t) override {}
-    double next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-
-private:
-    std::mt19937_64 engine_;
-};
-
-class ScriptedBox final : public platform::MessageBox {
-public:
-    explicit ScriptedBox(Registro& r) : r_(r) {}
+    explicit Messaggi(Registro& r) : r_(r) {}
     int show(const QString& text, int flags, const QString& title) override {
         r_.messaggi.append({text, flags, title});
         r_.eventi << QStringLiteral("messaggio ") + text;
+        if (vero) {
+            return vero->show(text, flags, title);
+        }
         if (r_.risposte.empty()) {
             return (flags & 0x0F) == platform::MsgFlags::YesNo ? platform::MsgResult::No
                                                                : platform::MsgResult::Ok;
@@ -89,48 +96,39 @@ public:
         r_.risposte.pop_front();
         return a;
     }
+    std::unique_ptr<platform::MessageBox> vero;
 
 private:
     Registro& r_;
 };
 
-class RecordingPlayer final : public platform::SoundPlayer {
+class Suoni final : public platform::SoundPlayer {
 public:
-    explicit RecordingPlayer(Registro& r) : r_(r) {}
+    explicit Suoni(Registro& r) : r_(r) {}
     void play(const QString& path) override { r_.eventi << QStringLiteral("suono ") + path; }
 
 private:
     Registro& r_;
 };
 
-// Puts the fakes in place for the life of the bench, and the real ones back after.
+// The services of one test. Whatever the game is given lives as long as the bench.
 class Banco {
 public:
     Registro registro;
+    Generatore generatore{registro};
+    Messaggi messaggi{registro};
+    Suoni suoni{registro};
+    const platform::Services servizi{generatore, messaggi, suoni,
+                                     [this] { return registro.cartella; },
+                                     [this] { registro.eventi << QStringLiteral("fine"); }};
 
-    Banco() {
-        platform::replaceRandomSource(std::make_unique<ScriptedSource>(registro));
-        platform::replaceMessageBox(std::make_unique<ScriptedBox>(registro));
-        platform::replaceSoundPlayer(std::make_unique<RecordingPlayer>(registro));
-        platform::overrideProgramFolder(QStringLiteral("/giochi/trevalo"));
-        platform::overrideProgramEnd([this] { registro.eventi << QStringLiteral("fine"); });
-        platform::observeDraws(
-            [this](int k, double) { registro.eventi << QStringLiteral("estrai %1").arg(k); });
-    }
-    ~Banco() {
-        platform::observeDraws({});
-        platform::overrideProgramEnd({});
-        platform::overrideProgramFolder({});
-        platform::replaceSoundPlayer(nullptr);
-        platform::replaceMessageBox(nullptr);
-        platform::replaceRandomSource(nullptr);
-    }
+    Banco() = default;
     Banco(const Banco&) = delete;
     Banco& operator=(const Banco&) = delete;
 
     // Scripts the next draw so that Estrai(k) gives n.
     void estrai(int n, int k) { registro.valori.push_back(valore(n, k)); }
-    void seme(std::uint64_t s) { platform::replaceRandomSource(std::make_unique<SeededSource>(s)); }
+    void seme(std::uint64_t s) { generatore.seme(s); }
 
     // The events whose text starts with one of the prefixes, in order.
     QStringList conPrefissi(const QStringList& prefissi) const {

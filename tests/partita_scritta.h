@@ -7,7 +7,7 @@
 // P click the start box, W click the win button. The first word, R or V, names the first mover.
 
 #include "banco_prova.h"
-#include "race/corsa.h"
+#include "race/rules/corsa.h"
 
 #include <QStringList>
 

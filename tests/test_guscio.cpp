@@ -2,12 +2,13 @@
 
 #include "banco_prova.h"
 #include "partita_scritta.h"
-#include "platform/graphical_button.h"
-#include "platform/modal_message_box.h"
-#include "platform/screens.h"
-#include "race/form_es.h"
-#include "race/tema.h"
+#include "platform/widgets/graphical_button.h"
+#include "platform/widgets/modal_message_box.h"
+#include "platform/widgets/screen_stack.h"
+#include "race/board/form_es.h"
+#include "race/board/tema.h"
 #include "shell/apertura_tavole.h"
+#include "shell/contesto.h"
 #include "shell/form_avvio.h"
 #include "shell/modulo1.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
@@ -34,54 +34,47 @@ void eliminaChiusi() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QList<QWidget*> schermiAperti() {
-    return platform::openScreens();
-}
+// The shell as the program makes it: the services (here the bench) and the one window.
+struct Guscio {
+    Banco banco;
+    platform::ScreenStack schermi;
+    const Contesto contesto{banco.servizi, schermi};
 
-FormEs* tavolaAperta() {
-    const auto aperti = schermiAperti();
-    return aperti.size() == 1 ? qobject_cast<FormEs*>(aperti.first()) : nullptr;
-}
+    QList<QWidget*> aperti() const { return schermi.screens(); }
 
-void chiudiTutto() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->close();
+    // The one board open, once the screens that closed have gone.
+    FormEs* tavolaAperta() {
+        eliminaChiusi();
+        const auto a = aperti();
+        return a.size() == 1 ? qobject_cast<FormEs*>(a.first()) : nullptr;
     }
-    QCoreApplication::processEvents();
-    eliminaChiusi();
-}
 
-// Opens board c as "Avvio" would, with the new race's two draws scripted: red moves first.
-FormEs* apri(Banco& banco, int c) {
-    banco.estrai(0, 18);
-    banco.estrai(1, 2);
-    return ApriTavola(c, nullptr);
-}
+    // Opens board c as "Avvio" would, with the new race's two draws scripted: red moves first.
+    FormEs* apri(int c) {
+        banco.estrai(0, 18);
+        banco.estrai(1, 2);
+        return ApriTavola(c, nullptr, contesto);
+    }
+
+    // "Nuovo" on board b with the draw n (1 to 5); the new race as in apri().
+    FormEs* nuovo(FormEs* b, int n) {
+        banco.estrai(n - 1, 5);
+        banco.estrai(0, 18);
+        banco.estrai(1, 2);
+        b->MenuNuovo()->trigger();
+        return tavolaAperta();
+    }
+};
 
 // The native windows of the program; a menu bar's own popup belongs to its board.
 QList<QWidget*> finestre() {
     QList<QWidget*> out;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->windowType() != Qt::Popup) {
+        if (w->windowType() != Qt::Popup && w->isVisible()) {
             out << w;
         }
     }
     return out;
-}
-
-// The screens that exist, shown or closing.
-QList<QWidget*> schermi() {
-    QWidget* finestra = platform::screenWindow();
-    return finestra ? finestra->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
-                    : QList<QWidget*>();
-}
-
-QString nomiDeiSchermi() {
-    QStringList nomi;
-    for (QWidget* w : schermi()) {
-        nomi << QString::fromLatin1(w->metaObject()->className()) + ":" + w->objectName();
-    }
-    return nomi.join(", ");
 }
 
 } // namespace
@@ -91,15 +84,12 @@ class TestGuscio : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanup() { chiudiTutto(); }
 
     void avvioEOrdineDelleEstrazioni();
     void avvioSceglieLaTavola_data();
     void avvioSceglieLaTavola();
     void schermoDiAvvio();
-    void immaginiPronteDopoLoSchermoDiAvvio();
-    void nuovoSegueLaTabella_data();
-    void nuovoSegueLaTabella();
+    void nuovoNonTieneMaiLaTavola();
     void nuovoHaLeProbabilitaDellaTabella();
     void nuovoLasciaLaCorsaSenzaDomande();
     void sostituzioneMostraPrimaLaNuova();
@@ -110,6 +100,8 @@ private slots:
     void uscita();
     void chiusuraDalDesktopSenzaDomanda();
     void domandaDiUscitaSoloSiONo();
+    void iconeDeiMessaggi_data();
+    void iconeDeiMessaggi();
     void bottoniNellaLinguaDelDesktop();
 };
 
@@ -119,27 +111,27 @@ void TestGuscio::initTestCase() {
 }
 
 void TestGuscio::avvioEOrdineDelleEstrazioni() {
-    Banco banco;
+    Guscio g;
+    Banco& banco = g.banco;
     banco.registro.valori = {0.0,  // the start screen's colour: position 1, #FFC0C0
                              0.5,  // the board: 3
                              0.99, // the board's colour: position 18, #FF00FF
                              0.7}; // the first mover: red
-    Modulo1::Main();
-    auto* avvio = qobject_cast<FormAvvio*>(schermiAperti().value(0));
+    Modulo1::Main(g.contesto);
+    auto* avvio = qobject_cast<FormAvvio*>(g.aperti().value(0));
     QVERIFY(avvio);
     QCOMPARE(avvio->palette().color(QPalette::Window), QColor(0xFFC0C0));
     // One full-screen window without frame holds the screens.
-    QWidget* finestra = platform::screenWindow();
-    QVERIFY(finestra && finestra->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(finestra->geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(avvio->geometry(), finestra->rect());
+    QVERIFY(g.schermi.isVisible() && g.schermi.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(g.schermi.geometry(), QGuiApplication::primaryScreen()->geometry());
+    QCOMPARE(avvio->geometry(), g.schermi.rect());
+    QVERIFY(QTest::qWaitForWindowActive(&g.schermi));
+    QCOMPARE(QApplication::focusWidget(), avvio->Command1());
 
     QPointer<FormAvvio> chiuso = avvio;
     QTest::mouseClick(avvio->Command1(), Qt::LeftButton);
-    eliminaChiusi();
+    FormEs* tavola = g.tavolaAperta();
     QVERIFY(chiuso.isNull()); // the start screen is gone for good
-
-    FormEs* tavola = tavolaAperta();
     QVERIFY(tavola);
     QCOMPARE(tavola->numeroTavola(), 3);
     QCOMPARE(tavola->corsa().vista().sfondo, Rgb(0xFF00FF));
@@ -149,12 +141,7 @@ void TestGuscio::avvioEOrdineDelleEstrazioni() {
     banco.estrai(2, 6);
     banco.estrai(0, 3);
     tavola->corsa().EseguiLancio();
-    banco.estrai(0, 5);
-    banco.estrai(0, 18);
-    banco.estrai(0, 2);
-    tavola->MenuNuovo()->trigger();
-    eliminaChiusi();
-    QCOMPARE(tavolaAperta()->numeroTavola(), 1);
+    QCOMPARE(g.nuovo(tavola, 1)->numeroTavola(), 1);
     QCOMPARE(banco.conPrefissi({"seme", "estrai"}),
              QStringList({"seme", "estrai 18", "estrai 5", "estrai 18", "estrai 2", "estrai 6",
                           "estrai 3", "estrai 5", "estrai 18", "estrai 2"}));
@@ -175,79 +162,60 @@ void TestGuscio::avvioSceglieLaTavola_data() {
 
 void TestGuscio::avvioSceglieLaTavola() {
     QFETCH(double, r);
-    Banco banco;
-    banco.registro.valori = {0.0, r, 0.0, 0.0};
-    Modulo1::Main();
-    auto* avvio = qobject_cast<FormAvvio*>(schermiAperti().value(0));
+    Guscio g;
+    g.banco.registro.valori = {0.0, r, 0.0, 0.0};
+    Modulo1::Main(g.contesto);
+    auto* avvio = qobject_cast<FormAvvio*>(g.aperti().value(0));
     QVERIFY(avvio);
     avvio->Command1()->click();
-    eliminaChiusi();
-    QVERIFY(tavolaAperta());
-    QTEST(tavolaAperta()->numeroTavola(), "tavola");
+    QVERIFY(g.tavolaAperta());
+    QTEST(g.tavolaAperta()->numeroTavola(), "tavola");
 }
 
 void TestGuscio::schermoDiAvvio() {
     Banco banco;
+    platform::ScreenStack schermi;
     banco.registro.valori = {9.5 / 18}; // position 10: green on the start screen
-    auto* avvio = new FormAvvio;
-    QCOMPARE(avvio->palette().color(QPalette::Window), QColor(0x00C000));
-    QCOMPARE(avvio->Label2(0)->text(), QString("Pirolenta"));
-    QCOMPARE(avvio->Label2(0)->geometry(), QRect(96, 48, 481, 241));
-    QCOMPARE(avvio->Label2(0)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(avvio->Label2(1)->text(), QString("Calvestri"));
-    QCOMPARE(avvio->Label2(1)->geometry(), QRect(176, 24, 329, 57));
-    QCOMPARE(avvio->Command1()->text(), QString("Avvio"));
-    QCOMPARE(avvio->Command1()->geometry(), QRect(216, 320, 225, 81));
-    QVERIFY(!avvio->Command1()->picture().isNull());
-    for (QLabel* l : {avvio->Label2(0), avvio->Label2(1)}) {
+    FormAvvio avvio({banco.servizi, schermi});
+    QCOMPARE(avvio.palette().color(QPalette::Window), QColor(0x00C000));
+    QCOMPARE(avvio.Label2(0)->text(), QString("Pirolenta"));
+    QCOMPARE(avvio.Label2(0)->geometry(), QRect(96, 48, 481, 241));
+    QCOMPARE(avvio.Label2(0)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(avvio.Label2(1)->text(), QString("Calvestri"));
+    QCOMPARE(avvio.Label2(1)->geometry(), QRect(176, 24, 329, 57));
+    QCOMPARE(avvio.Command1()->text(), QString("Avvio"));
+    QCOMPARE(avvio.Command1()->geometry(), QRect(216, 320, 225, 81));
+    QVERIFY(!avvio.Command1()->picture().isNull());
+    for (QLabel* l : {avvio.Label2(0), avvio.Label2(1)}) {
         QVERIFY(!l->autoFillBackground()); // drawn straight on the background
         QVERIFY(l->font().bold());
     }
-    delete avvio;
 }
 
-void TestGuscio::immaginiPronteDopoLoSchermoDiAvvio() {
-    QPixmapCache::clear();
-    Banco banco;
-    banco.registro.valori = {0.0};
-    auto* avvio = new FormAvvio;
-    for (int n = 1; n <= NumeroTavole; ++n) {
-        QVERIFY2(!Tema(n).pronta(), qPrintable(QString::number(n))); // not before it shows
-    }
-    avvio->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(platform::screenWindow()));
-    // Once on show, while the pupil reaches for "Avvio", every board's pictures get decoded.
-    QTRY_VERIFY(Tema(1).pronta() && Tema(2).pronta() && Tema(3).pronta() && Tema(4).pronta() &&
-                Tema(5).pronta());
-}
-
-void TestGuscio::nuovoSegueLaTabella_data() {
-    QTest::addColumn<int>("corrente");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("aperta");
-    const int tabella[5][5] = {
-        {2, 2, 3, 4, 5}, {1, 3, 3, 4, 5}, {1, 2, 4, 4, 5}, {1, 2, 3, 5, 5}, {1, 2, 3, 4, 1}};
-    for (int c = 1; c <= 5; ++c) {
+void TestGuscio::nuovoNonTieneMaiLaTavola() {
+    // From every board, every draw opens another board, and every other board can be reached.
+    for (int corrente = 1; corrente <= 5; ++corrente) {
+        QSet<int> raggiunte;
         for (int n = 1; n <= 5; ++n) {
-            QTest::addRow("FormEs%d, n = %d", c, n) << c << n << tabella[c - 1][n - 1];
+            Guscio g;
+            FormEs* nuova = g.nuovo(g.apri(corrente), n);
+            QVERIFY(nuova);
+            QVERIFY2(nuova->numeroTavola() != corrente,
+                     qPrintable(QString("FormEs%1, n = %2").arg(corrente).arg(n)));
+            QVERIFY(!g.banco.registro.esaurito);
+            raggiunte.insert(nuova->numeroTavola());
+            // n names board n wherever it is not the current board.
+            if (n != corrente) {
+                QCOMPARE(nuova->numeroTavola(), n);
+            }
         }
+        QCOMPARE(raggiunte.size(), 4);
     }
-}
-
-void TestGuscio::nuovoSegueLaTabella() {
-    QFETCH(int, corrente);
-    QFETCH(int, n);
-    QFETCH(int, aperta);
-    Banco banco;
-    FormEs* tavola = apri(banco, corrente);
-    banco.estrai(n - 1, 5);
-    banco.estrai(0, 18);
-    banco.estrai(0, 2);
-    tavola->MenuNuovo()->trigger();
-    eliminaChiusi();
-    QVERIFY(tavolaAperta());
-    QCOMPARE(tavolaAperta()->numeroTavola(), aperta);
-    QVERIFY(aperta != corrente);
+    // The draw of the current board's own number opens the board after it, FormEs1 after
+    // FormEs5.
+    QCOMPARE(TavolaDaAprire(5, 5), 1);
+    QCOMPARE(TavolaDaAprire(4, 4), 5);
+    QCOMPARE(TavolaDaAprire(1, 1), 2);
 }
 
 void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
@@ -257,7 +225,7 @@ void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
     for (int c = 1; c <= 5; ++c) {
         int conta[6] = {};
         for (int i = 0; i < N; ++i) {
-            ++conta[TavolaDaAprire(c, Estrai(5) + 1)];
+            ++conta[TavolaDaAprire(c, banco.generatore.Estrai(5) + 1)];
         }
         QCOMPARE(conta[c], 0);
         for (int b = 1; b <= 5; ++b) {
@@ -275,15 +243,15 @@ void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
 }
 
 void TestGuscio::nuovoLasciaLaCorsaSenzaDomande() {
-    Banco banco;
-    FormEs* tavola = apri(banco, 2);
+    Guscio g;
+    Banco& banco = g.banco;
+    FormEs* tavola = g.apri(2);
     giocaMosse(banco, azioniDi(tavola->corsa()), "L40 C4 L30 C3 L20");
     banco.estrai(4, 5); // board 5
     banco.estrai(0, 18);
     banco.estrai(0, 2); // green first
     tavola->MenuNuovo()->trigger();
-    eliminaChiusi();
-    FormEs* nuova = tavolaAperta();
+    FormEs* nuova = g.tavolaAperta();
     QVERIFY(nuova);
     QCOMPARE(nuova->numeroTavola(), 5);
     QVERIFY(banco.registro.messaggi.isEmpty());
@@ -293,47 +261,50 @@ void TestGuscio::nuovoLasciaLaCorsaSenzaDomande() {
     QCOMPARE(v.dadoSegno + v.dadoNumero, QString());
     QCOMPARE(v.coloreDadi, colori::Verde);
     QCOMPARE(nuova->corsa().PosRosso() + nuova->corsa().PosVerde(), 0);
+    QVERIFY(QTest::qWaitForWindowActive(&g.schermi));
+    QCOMPARE(QApplication::focusWidget(), nuova->Command1(10));
 }
 
 void TestGuscio::sostituzioneMostraPrimaLaNuova() {
-    Banco banco;
-    FormEs* vecchia = apri(banco, 1);
+    Guscio g;
+    FormEs* vecchia = g.apri(1);
     QList<QWidget*> apertiAllaChiusura;
+    bool nuovaVisibile = false;
     struct Spia : QObject {
-        QList<QWidget*>* aperti;
+        std::function<void()> allaChiusura;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::Close) {
-                *aperti = schermiAperti();
+                allaChiusura();
             }
             return false;
         }
     } spia;
-    spia.aperti = &apertiAllaChiusura;
+    spia.allaChiusura = [&] {
+        apertiAllaChiusura = g.aperti();
+        nuovaVisibile =
+            g.schermi.currentWidget() != vecchia && g.schermi.currentWidget()->isVisible();
+    };
     vecchia->installEventFilter(&spia);
     QPointer<FormEs> vecchiaPtr = vecchia;
 
-    banco.estrai(3, 5);
-    banco.estrai(0, 18);
-    banco.estrai(0, 2);
-    vecchia->MenuNuovo()->trigger();
+    FormEs* nuova = g.nuovo(vecchia, 4);
     // While the old board closes, the new one is already on the screen beside it.
     QCOMPARE(apertiAllaChiusura.size(), 2);
-    eliminaChiusi();
+    QVERIFY(nuovaVisibile);
     QVERIFY(vecchiaPtr.isNull());
-    QCOMPARE(schermiAperti().size(), 1);
-    QVERIFY2(schermi().size() == 1, qPrintable(nomiDeiSchermi()));
+    QVERIFY(nuova);
+    QCOMPARE(g.aperti().size(), 1);
     QCOMPARE(finestre().size(), 1); // the replacement built no new window
 }
 
 void TestGuscio::rotazioniNonAccumulano() {
-    Banco banco;
-    banco.seme(5);
-    FormEs* tavola = ApriTavola(1, nullptr);
+    Guscio g;
+    g.banco.seme(5);
+    FormEs* tavola = ApriTavola(1, nullptr, g.contesto);
     auto ruota = [&](int volte) {
         for (int i = 0; i < volte; ++i) {
             tavola->MenuNuovo()->trigger();
-            eliminaChiusi();
-            tavola = tavolaAperta();
+            tavola = g.tavolaAperta();
             QVERIFY(tavola);
         }
     };
@@ -341,61 +312,55 @@ void TestGuscio::rotazioniNonAccumulano() {
     const auto dopoDue = QApplication::allWidgets().size();
     ruota(198);
     QCOMPARE(QApplication::allWidgets().size(), dopoDue);
-    QVERIFY2(schermi().size() == 1, qPrintable(nomiDeiSchermi()));
+    QCOMPARE(g.schermi.count(), 1);
 }
 
 void TestGuscio::iconaDellaFinestra() {
-    const auto icona = [] {
-        return platform::screenWindow()->windowIcon().pixmap(32).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+    Guscio g;
+    const auto icona = [&g] {
+        return g.schermi.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
     };
     const QImage dado = immagineDado().toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage smiley = immagineSmiley().toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(dado != smiley);
 
-    Banco banco;
-    banco.registro.valori = {0.0};
-    auto* avvio = new FormAvvio;
-    avvio->Show();
+    g.banco.registro.valori = {0.0};
+    Modulo1::Main(g.contesto);
     QCOMPARE(icona(), dado);
 
-    FormEs* tavola = apri(banco, 2);
-    avvio->close();
-    QCoreApplication::processEvents();
-    eliminaChiusi();
+    g.banco.estrai(0, 5);
+    g.banco.estrai(0, 18);
+    g.banco.estrai(0, 2);
+    qobject_cast<FormAvvio*>(g.aperti().value(0))->Command1()->click();
+    FormEs* tavola = g.tavolaAperta();
+    QVERIFY(tavola);
     QCoreApplication::processEvents();
     QCOMPARE(icona(), smiley);
 
     // Board after board, the window keeps the boards' icon.
-    banco.estrai(3, 5);
-    banco.estrai(0, 18);
-    banco.estrai(0, 2);
-    tavola->MenuNuovo()->trigger();
+    QVERIFY(g.nuovo(tavola, 4));
     QCoreApplication::processEvents();
-    eliminaChiusi();
-    QCoreApplication::processEvents();
-    QVERIFY(tavolaAperta());
     QCOMPARE(icona(), smiley);
 }
 
 void TestGuscio::informazioni() {
-    Banco banco;
-    FormEs* tavola = apri(banco, 4);
-    giocaMosse(banco, azioniDi(tavola->corsa()), "L40 C4 L20");
+    Guscio g;
+    FormEs* tavola = g.apri(4);
+    giocaMosse(g.banco, azioniDi(tavola->corsa()), "L40 C4 L20");
     const VistaCorsa prima = tavola->corsa().vista();
-    const int eventiPrima = banco.registro.eventi.size();
+    const int eventiPrima = g.banco.registro.eventi.size();
 
     tavola->MenuInformazioni()->trigger();
 
-    QCOMPARE(banco.registro.messaggi.size(), 1);
-    const auto& m = banco.registro.messaggi.first();
+    QCOMPARE(g.banco.registro.messaggi.size(), 1);
+    const auto& m = g.banco.registro.messaggi.first();
     QCOMPARE(m.testo, QString("Morvantelli  \r\n ----------------------- \r\n") + Modulo1::SitoWeb +
                           "\r\nmail: " + Modulo1::IndirizzoMail);
     QCOMPARE(m.testo.split("\r\n").size(), 4);
     QCOMPARE(m.flags, 64);
     QCOMPARE(m.titolo, QString("Trevalo"));
     QVERIFY(tavola->corsa().vista() == prima);
-    QCOMPARE(banco.registro.eventi.size(), eventiPrima + 1); // the message, nothing else
+    QCOMPARE(g.banco.registro.eventi.size(), eventiPrima + 1); // the message, nothing else
 }
 
 void TestGuscio::uscita_data() {
@@ -408,52 +373,58 @@ void TestGuscio::uscita_data() {
 void TestGuscio::uscita() {
     QFETCH(int, risposta);
     QFETCH(bool, fine);
-    Banco banco;
-    FormEs* tavola = apri(banco, 3);
-    giocaMosse(banco, azioniDi(tavola->corsa()), "L20 C2 L30");
+    Guscio g;
+    FormEs* tavola = g.apri(3);
+    giocaMosse(g.banco, azioniDi(tavola->corsa()), "L20 C2 L30");
     const VistaCorsa prima = tavola->corsa().vista();
     const qint16 turno = tavola->corsa().TurnoRosso();
-    banco.registro.risposte = {risposta};
-    banco.registro.eventi.clear();
+    g.banco.registro.risposte = {risposta};
+    g.banco.registro.eventi.clear();
 
     tavola->mnuEsci()->trigger();
 
-    QCOMPARE(banco.registro.messaggi.size(), 1);
-    const auto& m = banco.registro.messaggi.first();
+    QCOMPARE(g.banco.registro.messaggi.size(), 1);
+    const auto& m = g.banco.registro.messaggi.first();
     QCOMPARE(m.testo, QString("Vuoi uscire dal programma?"));
     QCOMPARE(m.flags, 36);
     QCOMPARE(m.titolo, QString("Trevalo"));
-    QCOMPARE(banco.registro.eventi.contains("fine"), fine);
-    QCOMPARE(banco.registro.eventi.size(), fine ? 2 : 1);
+    QCOMPARE(g.banco.registro.eventi.contains("fine"), fine);
+    QCOMPARE(g.banco.registro.eventi.size(), fine ? 2 : 1);
     QVERIFY(tavola->corsa().vista() == prima);
     QCOMPARE(tavola->corsa().TurnoRosso(), turno);
 }
 
 void TestGuscio::chiusuraDalDesktopSenzaDomanda() {
-    Banco banco;
-    QPointer<FormEs> tavola = apri(banco, 1);
-    platform::screenWindow()->close(); // e.g. the desktop's close-window key
+    Guscio g;
+    QPointer<FormEs> tavola = g.apri(1);
+    g.schermi.close(); // e.g. the desktop's close-window key
     QCoreApplication::processEvents();
     eliminaChiusi();
-    QVERIFY(banco.registro.messaggi.isEmpty());
+    QVERIFY(g.banco.registro.messaggi.isEmpty());
     QVERIFY(tavola.isNull());
     QVERIFY(finestre().isEmpty());
 
     // A last screen that goes by itself takes the window with it.
-    apri(banco, 2)->close();
+    Guscio h;
+    h.apri(2)->close();
     eliminaChiusi();
     QCoreApplication::processEvents();
-    eliminaChiusi();
+    QVERIFY(!h.schermi.isVisible());
     QVERIFY(finestre().isEmpty());
 }
 
 void TestGuscio::domandaDiUscitaSoloSiONo() {
-    // The real box: Escape and a close request leave it open; Enter answers Yes.
+    // The real box: only Yes and No; Escape and a close request leave it open; Enter answers
+    // Yes.
     platform::ModalMessageBox box;
     bool apertaDopoEscEChiusura = false;
+    QList<QMessageBox::StandardButton> bottoni;
     QTimer::singleShot(0, [&] {
-        QWidget* w = QApplication::activeModalWidget();
+        auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(w);
+        for (QAbstractButton* b : w->buttons()) {
+            bottoni << w->standardButton(b);
+        }
         QTest::keyClick(w, Qt::Key_Escape);
         w->close();
         apertaDopoEscEChiusura = w->isVisible();
@@ -461,6 +432,8 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
     });
     QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), int(platform::MsgResult::Yes));
     QVERIFY(apertaDopoEscEChiusura);
+    std::sort(bottoni.begin(), bottoni.end());
+    QCOMPARE(bottoni, QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
 
     QTimer::singleShot(0, [] {
         auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -472,11 +445,34 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
     QTimer::singleShot(0, [] {
         auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QString("Trevalo"));
-        QCOMPARE(w->icon(), QMessageBox::Information);
+        QCOMPARE(w->buttons().size(), 1);
         QTest::keyClick(w, Qt::Key_Escape); // an OK box closes with Escape like any other
     });
     QCOMPARE(box.show(Modulo1::TestoInformazioni(), 64, "Trevalo"), int(platform::MsgResult::Ok));
+}
+
+void TestGuscio::iconeDeiMessaggi_data() {
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("icona");
+    QTest::newRow("the win message: exclamation") << 48 << int(QMessageBox::Warning);
+    QTest::newRow("the information message") << 64 << int(QMessageBox::Information);
+    QTest::newRow("the exit question") << 36 << int(QMessageBox::Question);
+}
+
+void TestGuscio::iconeDeiMessaggi() {
+    QFETCH(int, flags);
+    int icona = -1;
+    QString titolo;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        icona = w->icon();
+        titolo = w->windowTitle();
+        w->defaultButton()->click();
+    });
+    platform::ModalMessageBox().show("testo", flags, "Trevalo");
+    QTEST(icona, "icona");
+    QCOMPARE(titolo, QString("Trevalo"));
 }
 
 void TestGuscio::bottoniNellaLinguaDelDesktop() {

@@ -1,6 +1,6 @@
 // The pictures the game embeds and the two sound files beside it.
 
-#include "race/tema.h"
+#include "race/board/tema.h"
 
 #include <QFile>
 #include <QImage>

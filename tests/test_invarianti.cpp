@@ -1,8 +1,7 @@
 // Many long random games on seeded dice: after every operation, accepted or refused, the race
 // must still be a race.
 
-#include "banco_prova.h"
-#include "race/corsa.h"
+#include "partita_scritta.h"
 
 #include <QtTest>
 
@@ -96,9 +95,9 @@ private slots:
 };
 
 void TestInvarianti::partiteCasuali() {
-    constexpr int Semi = 40;
-    constexpr int OperazioniPerSeme = 5000;
-    long controlli = 0;
+    constexpr int Semi = 128;
+    constexpr int OperazioniPerSeme = 8000;
+    long operazioni = 0;
     long accettate = 0;
     long vittorie = 0;
 
@@ -106,7 +105,7 @@ void TestInvarianti::partiteCasuali() {
         Banco banco;
         banco.seme(static_cast<std::uint64_t>(seme));
         std::mt19937 scelta(static_cast<unsigned>(seme) * 7919u);
-        Corsa c;
+        Corsa c(banco.servizi);
         c.NuovaPartita();
         bool vinta = false;
 
@@ -114,19 +113,25 @@ void TestInvarianti::partiteCasuali() {
             const bool muoveRosso = c.TurnoRosso() == Corsa::Vero;
             const qint16 pos = muoveRosso ? c.PosRosso() : c.PosVerde();
             const auto primaMessaggi = banco.registro.messaggi.size();
-            const VistaCorsa prima = c.vista();
+            const Istantanea prima = istantanea(c);
             QString op;
-            // Half the clicks are the right answer, so that races get to the finish.
+            Esito esito = Esito::Rifiutata;
+            // Half the clicks are the right answer, so that races get to the finish; the rest
+            // are rolls (allowed or not) and clicks anywhere.
             switch (std::uniform_int_distribution<int>(0, 9)(scelta)) {
             case 0:
             case 1:
             case 2:
-                if (c.vista().lancioAbilitato) {
-                    op = "roll";
-                    c.EseguiLancio();
-                } else {
-                    op = "start box";
-                    c.ScegliPartenza();
+                op = "roll";
+                esito = c.EseguiLancio();
+                if (prima.vista.lancioAbilitato != (esito == Esito::Accettata)) {
+                    QFAIL(
+                        qPrintable(QString("seed %1, operation %2: a roll %3 while the roll "
+                                           "button is %4")
+                                       .arg(seme)
+                                       .arg(n)
+                                       .arg(esito == Esito::Accettata ? "accepted" : "refused",
+                                            prima.vista.lancioAbilitato ? "enabled" : "disabled")));
                 }
                 break;
             case 3:
@@ -134,12 +139,12 @@ void TestInvarianti::partiteCasuali() {
             case 5:
                 op = "right answer";
                 if (pos > 30) {
-                    c.DichiaraVittoria();
+                    esito = c.DichiaraVittoria();
                     vinta = true;
                 } else if (pos == 0) {
-                    c.ScegliPartenza();
+                    esito = c.ScegliPartenza();
                 } else {
-                    c.ScegliCasella(pos);
+                    esito = c.ScegliCasella(pos);
                 }
                 break;
             case 6:
@@ -147,28 +152,37 @@ void TestInvarianti::partiteCasuali() {
                 const auto i =
                     static_cast<qint16>(std::uniform_int_distribution<int>(1, 30)(scelta));
                 op = QString("square %1").arg(i);
-                c.ScegliCasella(i);
+                esito = c.ScegliCasella(i);
                 break;
             }
             case 8:
                 op = "start box";
-                c.ScegliPartenza();
+                esito = c.ScegliPartenza();
                 break;
             default:
                 op = "win";
-                c.DichiaraVittoria();
+                esito = c.DichiaraVittoria();
                 vinta = vinta || pos > 30;
                 break;
             }
-            ++controlli;
-            if (!(c.vista() == prima) || banco.registro.messaggi.size() != primaMessaggi) {
-                ++accettate;
+            ++operazioni;
+            // A refused operation changes nothing at all; any other changes something.
+            const bool cambiata =
+                !(istantanea(c) == prima) || banco.registro.messaggi.size() != primaMessaggi;
+            QString rotta;
+            if (cambiata != (esito != Esito::Rifiutata)) {
+                rotta = cambiata ? "a refused operation changed the race"
+                                 : "an accepted operation changed nothing";
+            } else if (esito == Esito::Vinta && op != "win" && op != "right answer") {
+                rotta = "a win from something other than the win button";
+            } else {
+                rotta = controlla(c, vinta);
             }
-            const QString rotta = controlla(c, vinta);
             if (!rotta.isEmpty()) {
                 QFAIL(qPrintable(
                     QString("seed %1, operation %2 (%3): %4").arg(seme).arg(n).arg(op, rotta)));
             }
+            accettate += cambiata ? 1 : 0;
             if (vinta && std::uniform_int_distribution<int>(0, 3)(scelta) == 0) {
                 ++vittorie;
                 c.NuovaPartita();
@@ -176,8 +190,9 @@ void TestInvarianti::partiteCasuali() {
             }
         }
     }
-    qInfo("checked the invariants after %ld operations (%ld changed the board), %ld races won",
-          controlli, accettate, vittorie);
+    qInfo("%ld operations over %d seeds (%ld accepted), %ld races won, every invariant held",
+          operazioni, Semi, accettate, vittorie);
+    QVERIFY(operazioni >= 1000000);
     QVERIFY(vittorie > Semi); // the runs really reach the finish
 }
 

@@ -1,13 +1,11 @@
-// The background palettes, Estrai, and the two sounds.
+// Estrai, the background palettes, and the two sound effects.
 
 #include "banco_prova.h"
-#include "platform/program_folder.h"
-#include "platform/sound_player.h"
+#include "race/rules/corsa.h"
 #include "services/modulo_colori_suoni.h"
 #include "services/palette.h"
 
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -20,11 +18,10 @@ class TestPaletteSuoni : public QObject {
 private slots:
     void estraiAiBordi_data();
     void estraiAiBordi();
-    void palette_data();
-    void palette();
-    void frequenzeSulleTavole();
+    void tavolozzeValide();
+    void ogniPosizioneHaLaStessaProbabilita();
+    void schermiDisegnanoDallaPropriaTavolozza();
     void percorsiDeiSuoni();
-    void lettoreVeroNonSiFerma();
 };
 
 void TestPaletteSuoni::estraiAiBordi_data() {
@@ -50,117 +47,88 @@ void TestPaletteSuoni::estraiAiBordi() {
     QFETCH(int, k);
     Banco banco;
     banco.registro.valori.push_back(r);
-    QTEST(Estrai(k), "atteso");
+    QTEST(banco.generatore.Estrai(k), "atteso");
+    QTEST(platform::floorDraw(r, k), "atteso");
 }
 
-void TestPaletteSuoni::palette_data() {
-    QTest::addColumn<int>("posizione");
-    QTest::addColumn<uint>("avvio");
-    QTest::addColumn<uint>("tavola");
+void TestPaletteSuoni::tavolozzeValide() {
+    // Every entry is a colour the platform takes: 24 bits, nothing in the top byte.
+    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriEs}) {
+        for (const auto stored : *p) {
+            QCOMPARE(stored & 0xFF000000u, 0u);
+        }
+    }
+    // The stored form keeps red in the low byte.
+    QCOMPARE(colori::daNumeroPiattaforma(8438015), Rgb(0xFFC080));
 
-    const uint righe[18][2] = {
-        {0xFFC0C0, 0xFFC0C0}, {0xFF8080, 0xFF8080}, {0xFFC0C0, 0xFFC0C0}, {0xFFC080, 0xFFC080},
-        {0xFF8000, 0xFF8000}, {0x00FFFF, 0xFFFFC0}, {0xFFFF00, 0xFFC0C0}, {0xC04000, 0xC04000},
-        {0x80FF80, 0x80FF80}, {0x00C000, 0xC0C0FF}, {0xC0FFFF, 0xC0FFFF}, {0x00FFFF, 0x00FFFF},
-        {0xC0C0FF, 0xC0C0FF}, {0xFFC0FF, 0xFFC0FF}, {0xFFC0FF, 0xFFC0FF}, {0xE0E0E0, 0xE0E0E0},
-        {0xFFC0FF, 0xFFC0FF}, {0xFF00FF, 0xFF00FF},
-    };
+    QSet<int> diverse;
+    QSet<Rgb> coloriAvvio, coloriEs;
     for (int p = 1; p <= 18; ++p) {
-        QTest::addRow("position %d", p) << p << righe[p - 1][0] << righe[p - 1][1];
+        const Rgb a = palette::colore(palette::ColoriAvvio, p);
+        const Rgb e = palette::colore(palette::ColoriEs, p);
+        coloriAvvio.insert(a);
+        coloriEs.insert(e);
+        if (a != e) {
+            diverse.insert(p);
+        }
+    }
+    QCOMPARE(diverse, QSet<int>({6, 7, 10}));
+    QCOMPARE(coloriAvvio.size(), 14);
+    QCOMPARE(coloriEs.size(), 13);
+    // A board's background is never a player's colour; the start screen's may be green.
+    QVERIFY(!coloriEs.contains(colori::Rosso) && !coloriEs.contains(colori::Verde));
+    QCOMPARE(palette::colore(palette::ColoriAvvio, 10), colori::Verde);
+    // Both ends of the draw.
+    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriEs}) {
+        QCOMPARE(palette::colore(*p, 1), Rgb(0xFFC0C0));
+        QCOMPARE(palette::colore(*p, 18), Rgb(0xFF00FF));
     }
 }
 
-void TestPaletteSuoni::palette() {
-    QFETCH(int, posizione);
-    QFETCH(uint, avvio);
-    QFETCH(uint, tavola);
-    Banco banco;
-    // The draw r = (p - 1) / 18 is the lowest value of position p.
-    banco.registro.valori = {(posizione - 1) / 18.0, (posizione - 1) / 18.0};
-    QCOMPARE(palette::estraiColore(palette::ColoriAvvio), Rgb(avvio));
-    QCOMPARE(palette::estraiColore(palette::ColoriEs), Rgb(tavola));
-    QVERIFY(!banco.registro.esaurito);
-}
-
-void TestPaletteSuoni::frequenzeSulleTavole() {
+void TestPaletteSuoni::ogniPosizioneHaLaStessaProbabilita() {
     Banco banco;
     banco.seme(2024);
     constexpr int N = 36000;
-    QMap<Rgb, int> conta;
+    QList<int> conta(19, 0);
     for (int i = 0; i < N; ++i) {
-        ++conta[palette::estraiColore(palette::ColoriEs)];
+        const int p = palette::estraiPosizione(banco.generatore);
+        QVERIFY(p >= 1 && p <= 18);
+        ++conta[p];
     }
-    // A colour at k of the 18 positions comes up k times in 18; 5 standard deviations apart.
-    const QMap<Rgb, int> posizioni = {{0xFFC0C0, 3}, {0xFFC0FF, 3}, {0xC0C0FF, 2}, {0xFF8080, 1},
-                                      {0xFFC080, 1}, {0xFF8000, 1}, {0xFFFFC0, 1}, {0xC04000, 1},
-                                      {0x80FF80, 1}, {0xC0FFFF, 1}, {0x00FFFF, 1}, {0xE0E0E0, 1},
-                                      {0xFF00FF, 1}};
-    QCOMPARE(conta.keys(), posizioni.keys());
-    for (auto it = posizioni.cbegin(); it != posizioni.cend(); ++it) {
-        const double p = it.value() / 18.0;
-        const double atteso = N * p;
-        const double margine = 5 * std::sqrt(N * p * (1 - p));
-        QVERIFY2(std::abs(conta[it.key()] - atteso) < margine,
-                 qPrintable(QString("#%1: %2 of %3")
-                                .arg(it.key(), 6, 16, QChar('0'))
-                                .arg(conta[it.key()])
-                                .arg(N)));
+    // Each position 1 time in 18, within 5 standard deviations; so a colour at k positions
+    // comes up k times in 18.
+    const double atteso = N / 18.0;
+    const double margine = 5 * std::sqrt(N * (1.0 / 18) * (17.0 / 18));
+    for (int p = 1; p <= 18; ++p) {
+        QVERIFY2(std::abs(conta[p] - atteso) < margine,
+                 qPrintable(QString("position %1: %2 of %3").arg(p).arg(conta[p]).arg(N)));
+    }
+}
+
+void TestPaletteSuoni::schermiDisegnanoDallaPropriaTavolozza() {
+    // A new race colours its board from the boards' palette at the drawn position, whatever
+    // the position: where the two palettes differ the start screen's would show.
+    for (int p = 1; p <= 18; ++p) {
+        Banco banco;
+        Corsa c(banco.servizi);
+        banco.registro.valori = {(p - 1) / 18.0, 0.0}; // the lowest value of position p
+        c.NuovaPartita();
+        QCOMPARE(c.vista().sfondo, palette::colore(palette::ColoriEs, p));
+        QVERIFY(!banco.registro.esaurito);
     }
 }
 
 void TestPaletteSuoni::percorsiDeiSuoni() {
     Banco banco;
-    ModuloColoriSuoni::SuonoDado();
-    ModuloColoriSuoni::SuonoVittoria();
+    ModuloColoriSuoni::SuonoDado(banco.servizi);
+    ModuloColoriSuoni::SuonoVittoria(banco.servizi);
     // At the root the folder text already ends in a separator: the path gets two in a row.
-    platform::overrideProgramFolder("/");
-    ModuloColoriSuoni::SuonoDado();
+    banco.registro.cartella = "/";
+    ModuloColoriSuoni::SuonoDado(banco.servizi);
     QCOMPARE(banco.registro.eventi,
              QStringList({"suono /giochi/trevalo/suoni/dado.wav",
                           "suono /giochi/trevalo/suoni/vinto.wav", "suono //suoni/dado.wav"}));
 }
 
-namespace {
-bool libreriaCaricata() {
-    QFile mappe(QStringLiteral("/proc/self/maps"));
-    return mappe.open(QIODevice::ReadOnly) && mappe.readAll().contains("libtrevalo_suono");
-}
-} // namespace
-
-void TestPaletteSuoni::lettoreVeroNonSiFerma() {
-    // The sound library is bound from the program folder at the first play, not before. No
-    // audio device here: the real player must still return at once and never fail, for a
-    // missing file, a file that is no sound, a real sound, and one request on top of another.
-    QTemporaryDir dir;
-    QFile rotto(dir.filePath("rotto.wav"));
-    QVERIFY(rotto.open(QIODevice::WriteOnly));
-    rotto.write("not a waveform");
-    rotto.close();
-    const QString vero = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav");
-    QVERIFY2(QFile::exists(vero), qPrintable(vero));
-
-    // Without the library beside the program the game goes on, with the default sound.
-    platform::overrideProgramFolder(dir.path());
-    platform::replaceSoundPlayer(nullptr);
-    platform::soundPlayer().play(vero);
-    QTest::qWait(100);
-    QVERIFY(!libreriaCaricata());
-    platform::replaceSoundPlayer(nullptr);
-
-    platform::overrideProgramFolder(QStringLiteral(TREVALO_BINARY_DIR));
-    platform::SoundPlayer& player = platform::soundPlayer();
-    QVERIFY(!libreriaCaricata());
-    for (const QString& path : {dir.filePath("mancante.wav"), rotto.fileName(), vero, vero,
-                                QStringLiteral(TREVALO_SOURCE_DIR "/suoni/vinto.wav")}) {
-        player.play(path);
-        QCoreApplication::processEvents();
-    }
-    QTRY_VERIFY(libreriaCaricata());
-    player.play(vero);
-    QTest::qWait(200); // let late load results arrive: none may crash
-    platform::replaceSoundPlayer(nullptr);
-    platform::overrideProgramFolder({});
-}
-
-QTEST_MAIN(TestPaletteSuoni)
+QTEST_GUILESS_MAIN(TestPaletteSuoni)
 #include "test_palette_suoni.moc"

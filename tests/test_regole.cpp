@@ -25,6 +25,8 @@ private slots:
     void mosse();
     void rifiutiNonCambianoNulla_data();
     void rifiutiNonCambianoNulla();
+    void esitiAccettati_data();
+    void esitiAccettati();
     void nuovaPartitaAzzera();
     void ordineDelleEstrazioni();
     void suoniEMessaggioDellaVittoria();
@@ -175,7 +177,7 @@ void TestRegole::mosse_data() {
 void TestRegole::mosse() {
     QFETCH(QString, script);
     Banco banco;
-    Corsa c;
+    Corsa c(banco.servizi);
     gioca(banco, c, script);
     QVERIFY(!banco.registro.esaurito);
 
@@ -226,35 +228,92 @@ void TestRegole::rifiutiNonCambianoNulla_data() {
                                             << "P";
     QTest::newRow("a square after passing without rolling") << "R P"
                                                             << "C1";
+    QTest::newRow("a second roll while waiting for the square") << "R L40"
+                                                                << "L";
+    QTest::newRow("a roll after a roll undone by a collision") << "R L40 C4 P L41"
+                                                               << "L";
+    QTest::newRow("past 30: the roll") << RossoA30 + " P L50"
+                                       << "L";
+    QTest::newRow("past 30, after the win claim: the roll") << RossoA30 + " P L50 W"
+                                                            << "L";
 }
 
 void TestRegole::rifiutiNonCambianoNulla() {
     QFETCH(QString, script);
     QFETCH(QString, rifiuto);
     Banco banco;
-    Corsa c;
+    Corsa c(banco.servizi);
     gioca(banco, c, script);
     const Istantanea prima = istantanea(c);
     const QStringList eventiPrima = banco.registro.eventi;
     QSignalSpy cambi(&c, &Corsa::cambiata);
 
-    const Azioni a = azioniDi(c);
+    Esito esito = Esito::Accettata;
     if (rifiuto == "P") {
-        a.partenza();
+        esito = c.ScegliPartenza();
     } else if (rifiuto == "W") {
-        a.vittoria();
+        esito = c.DichiaraVittoria();
+    } else if (rifiuto == "L") {
+        esito = c.EseguiLancio(); // no sound, no draw
     } else {
-        a.casella(static_cast<qint16>(rifiuto.mid(1).toInt()));
+        esito = c.ScegliCasella(static_cast<qint16>(rifiuto.mid(1).toInt()));
     }
 
+    QCOMPARE(esito, Esito::Rifiutata);
     QVERIFY(istantanea(c) == prima);
     QCOMPARE(banco.registro.eventi, eventiPrima);
     QCOMPARE(cambi.count(), 0);
 }
 
+void TestRegole::esitiAccettati_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("mossa");
+    QTest::addColumn<int>("esito");
+
+    const int accettata = int(Esito::Accettata);
+    QTest::newRow("a roll") << "R"
+                            << "L" << accettata;
+    QTest::newRow("the move click") << "R L40"
+                                    << "C4" << accettata;
+    QTest::newRow("back to the start box") << "R L40 C4 L20 C2 L41"
+                                           << "P" << accettata;
+    QTest::newRow("a pass from the start box") << "R"
+                                               << "P" << accettata;
+    QTest::newRow("a pass on the own square") << "R L40 C4 P"
+                                              << "C4" << accettata;
+    QTest::newRow("the win claim") << RossoA30 + " P L50"
+                                   << "W" << int(Esito::Vinta);
+    QTest::newRow("the win claim again") << RossoA30 + " P L50 W"
+                                         << "W" << int(Esito::Vinta);
+}
+
+void TestRegole::esitiAccettati() {
+    QFETCH(QString, script);
+    QFETCH(QString, mossa);
+    Banco banco;
+    Corsa c(banco.servizi);
+    gioca(banco, c, script);
+    QSignalSpy cambi(&c, &Corsa::cambiata);
+    Esito esito = Esito::Rifiutata;
+    if (mossa == "L") {
+        banco.estrai(2, 6);
+        banco.estrai(0, 3);
+        esito = c.EseguiLancio();
+    } else if (mossa == "P") {
+        esito = c.ScegliPartenza();
+    } else if (mossa == "W") {
+        esito = c.DichiaraVittoria();
+    } else {
+        esito = c.ScegliCasella(static_cast<qint16>(mossa.mid(1).toInt()));
+    }
+    QTEST(int(esito), "esito");
+    QCOMPARE(cambi.count(), 1); // the board is told once
+    QCOMPARE(c.NuovaPartita(), Esito::Accettata);
+}
+
 void TestRegole::nuovaPartitaAzzera() {
     Banco banco;
-    Corsa c;
+    Corsa c(banco.servizi);
     // A fresh race from the layout's state: dice "+" and "2" are blanked, the squares painted.
     QCOMPARE(c.vista().dadoSegno, QString("+"));
     gioca(banco, c, "V L40 C4 L50 C5 L11");
@@ -278,7 +337,7 @@ void TestRegole::nuovaPartitaAzzera() {
 
 void TestRegole::ordineDelleEstrazioni() {
     Banco banco;
-    Corsa c;
+    Corsa c(banco.servizi);
     gioca(banco, c, "R L01 C3 L51");
     // A new race draws the background, then the first mover. A roll starts the dice sound,
     // then draws the number and the sign, even when the sign is forced to +.
@@ -296,7 +355,7 @@ void TestRegole::ordineDelleEstrazioni() {
 
 void TestRegole::suoniEMessaggioDellaVittoria() {
     Banco banco;
-    Corsa c;
+    Corsa c(banco.servizi);
     gioca(banco, c, RossoA30 + " P L50");
     banco.registro.eventi.clear();
 

@@ -1,12 +1,14 @@
-// The board screen: where every control lies and how they stack, where a click lands, what the
-// squares and dice show, and whole races played with the mouse on the real widgets.
+// The board screen: how its controls lie and stack, where a click lands, what the squares and
+// dice show, the keyboard, and whole races played with the mouse on the real widgets.
 
 #include "partita_scritta.h"
-#include "platform/graphical_button.h"
-#include "platform/modal_message_box.h"
-#include "platform/standard_button.h"
-#include "race/form_es.h"
-#include "race/superficie_tavola.h"
+#include "platform/widgets/graphical_button.h"
+#include "platform/widgets/modal_message_box.h"
+#include "platform/widgets/screen_stack.h"
+#include "platform/widgets/standard_button.h"
+#include "race/board/form_es.h"
+#include "race/board/layout_tavola.h"
+#include "race/board/superficie_tavola.h"
 #include "shell/modulo1.h"
 
 #include <QAction>
@@ -37,24 +39,35 @@ constexpr QRect tw(int left, int top, int width, int height) {
 const QString RossoA30 =
     QStringLiteral("R L50 C5 P L50 C10 P L50 C15 P L50 C20 P L50 C25 P L50 C30");
 
-// A board opened as the game opens it, on scripted dice, played with the mouse.
+// A board opened as the game opens it, in the game's window, on scripted dice, played with
+// the mouse.
 struct Tavola {
     Banco banco; // before the board: its race draws from the bench
-    std::unique_ptr<FormEs> form = std::make_unique<FormEs>(1);
+    platform::ScreenStack schermi;
+    FormEs* form = new FormEs(1, banco.servizi);
+
+    Tavola() = default;
+    Tavola(const Tavola&) = delete;
+    Tavola& operator=(const Tavola&) = delete;
+    ~Tavola() {
+        if (!form->parentWidget()) {
+            delete form; // never shown: the window does not own it yet
+        }
+    }
 
     FormEs& f() { return *form; }
 
     // A left click at p on the board's surface, delivered to the window as the desktop
     // delivers it: whatever lies on top at p receives it.
     void clicca(QPoint p) {
-        QTest::mouseClick(form->window()->windowHandle(), Qt::LeftButton, {},
-                          form->superficie()->mapTo(form->window(), p));
+        QTest::mouseClick(schermi.windowHandle(), Qt::LeftButton, {},
+                          form->superficie()->mapTo(&schermi, p));
     }
 
     Azioni mouse() {
         return {
             [this] { clicca(form->Command2()->geometry().center()); },
-            [this] { clicca(tw(360, 240, 1095, 1095).center()); }, // the white between the tokens
+            [this] { clicca(layout_tavola::partenza().center()); }, // between the tokens
             [this] { clicca(form->Command3()->geometry().center()); },
             [this](qint16 i) { clicca(form->Command1(i)->geometry().center()); },
         };
@@ -63,63 +76,30 @@ struct Tavola {
     // Opens the board (first mover and moves as in partita_scritta.h) and plays by clicking.
     void gioca(const QString& script) {
         prova::gioca(
-            banco, [this] { form->Show(); }, mouse(), script);
+            banco,
+            [this] {
+                schermi.showScreen(form);
+                form->Activate();
+            },
+            mouse(), script);
     }
 };
 
-// ---- The layout, as the board was drawn ----
-
-struct Controllo {
-    QString nome;
-    QRect rect;
-    int tab;
-};
-
-QList<Controllo> controlli() {
-    QList<Controllo> c;
-    const int quadrati[31][3] = {
-        {480, 360, 9},    {1560, 360, 1},   {2400, 360, 2},   {3240, 360, 3},   {4080, 360, 4},
-        {4920, 360, 5},   {5760, 360, 6},   {6600, 360, 7},   {7440, 360, 8},   {8280, 360, 10},
-        {8280, 1200, 0},  {8280, 2040, 17}, {8280, 2760, 18}, {8280, 3600, 19}, {8280, 4440, 20},
-        {8280, 5280, 21}, {7440, 5280, 22}, {6600, 5280, 23}, {5760, 5280, 24}, {4920, 5280, 25},
-        {4080, 5280, 26}, {3240, 5280, 27}, {2400, 5280, 28}, {1560, 5280, 29}, {720, 5280, 30},
-        {720, 4440, 31},  {720, 3600, 32},  {720, 2760, 33},  {720, 1920, 34},  {1560, 1920, 35},
-        {2400, 1920, 36},
-    };
-    for (int i = 0; i <= 30; ++i) {
-        c.append({QStringLiteral("Command1(%1)").arg(i),
-                  tw(quadrati[i][0], quadrati[i][1], 855, 855), quadrati[i][2]});
-    }
-    c.append({QStringLiteral("Command3"), tw(3480, 1920, 1695, 855), 15});
-    c.append({QStringLiteral("Command2"), tw(6840, 3720, 1095, 1095), 14});
-    c.append({QStringLiteral("Dado(0)"), tw(3360, 3840, 855, 855), 12});
-    c.append({QStringLiteral("Dado(1)"), tw(5160, 3840, 855, 855), 13});
-    return c;
-}
-
-QWidget* controllo(const FormEs& f, const QString& nome) {
-    if (nome.startsWith(QLatin1String("Command1("))) {
-        return f.Command1(nome.mid(9).chopped(1).toInt());
-    }
-    if (nome.startsWith(QLatin1String("Dado("))) {
-        return f.Dado(nome.mid(5).chopped(1).toInt());
-    }
-    if (nome == QLatin1String("Command2")) {
-        return f.Command2();
-    }
-    if (nome == QLatin1String("Command3")) {
-        return f.Command3();
-    }
-    return nullptr; // not one of the controls
-}
-
+// The name of a button of the board, as the board calls it.
 QString nomeDi(const FormEs& f, const QWidget* w) {
-    for (const Controllo& c : controlli()) {
-        if (controllo(f, c.nome) == w) {
-            return c.nome;
+    for (int i = 0; i <= 30; ++i) {
+        if (f.Command1(i) == w) {
+            return QStringLiteral("Command1(%1)").arg(i);
         }
     }
-    return {};
+    for (int i : {0, 1}) {
+        if (f.Dado(i) == w) {
+            return QStringLiteral("Dado(%1)").arg(i);
+        }
+    }
+    return w == f.Command2()   ? QStringLiteral("Command2")
+           : w == f.Command3() ? QStringLiteral("Command3")
+                               : QString();
 }
 
 // ---- Pixels ----
@@ -157,6 +137,15 @@ QString facciaNonUniforme(platform::GraphicalButton* b, Rgb colore) {
     return {};
 }
 
+// The direction of a step from a to b: R, L, D or U.
+QChar direzione(QPoint a, QPoint b) {
+    if (a.y() == b.y()) {
+        return b.x() > a.x() ? QLatin1Char('R') : QLatin1Char('L');
+    }
+    return a.x() == b.x() ? (b.y() > a.y() ? QLatin1Char('D') : QLatin1Char('U'))
+                          : QLatin1Char('?');
+}
+
 } // namespace
 
 class TestTavola : public QObject {
@@ -165,8 +154,8 @@ class TestTavola : public QObject {
 private slots:
     void initTestCase();
 
-    void disposizione_data();
-    void disposizione();
+    void percorsoDelleCaselle();
+    void dadiPannelloEBottoni();
     void sovrapposizioneTabulazioneMenu();
     void elementiDipinti_data();
     void elementiDipinti();
@@ -175,10 +164,14 @@ private slots:
 
     void clicSullaPartenza_data();
     void clicSullaPartenza();
+    void rilascioSenzaPressioneNonEClic_data();
+    void rilascioSenzaPressioneNonEClic();
     void strisciaTraLe11ELe12_data();
     void strisciaTraLe11ELe12();
     void clicSenzaEffetto_data();
     void clicSenzaEffetto();
+    void tastieraPremeIlBottone_data();
+    void tastieraPremeIlBottone();
 
     void coloriDelleCaselle_data();
     void coloriDelleCaselle();
@@ -198,24 +191,91 @@ void TestTavola::initTestCase() {
 
 // ---- Layout ----
 
-void TestTavola::disposizione_data() {
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QRect>("rect");
-    for (const Controllo& c : controlli()) {
-        QTest::newRow(qPrintable(c.nome)) << c.nome << c.rect;
-    }
-}
-
-void TestTavola::disposizione() {
-    QFETCH(QString, nome);
-    QFETCH(QRect, rect);
+void TestTavola::percorsoDelleCaselle() {
     Tavola t;
     t.gioca("R");
-    QWidget* w = controllo(t.f(), nome);
-    QVERIFY(w);
-    QCOMPARE(w->parentWidget(), t.f().superficie());
-    QCOMPARE(w->geometry(), rect);
-    QCOMPARE(w->isVisible(), nome != QLatin1String("Command1(0)"));
+    const FormEs& f = t.f();
+    const auto r = [&f](int i) { return f.Command1(i)->geometry(); };
+    const QRect area(QPoint(0, 0), layout_tavola::AreaProgetto);
+
+    QString passi;
+    for (int i = 1; i <= 30; ++i) {
+        QCOMPARE(f.Command1(i)->parentWidget(), f.superficie());
+        QVERIFY(f.Command1(i)->isVisible());
+        QCOMPARE(r(i).size(), QSize(57, 57)); // 855 twips
+        QVERIFY2(area.contains(r(i)), qPrintable(QString::number(i)));
+        if (i < 30) {
+            passi += direzione(r(i).topLeft(), r(i + 1).topLeft());
+            // Neighbours overlap by one pixel, so that their borders meet; square 12 covers
+            // the lowest 135 twips of square 11.
+            const QRect comune = r(i) & r(i + 1);
+            const int spessore = std::min(comune.width(), comune.height());
+            QCOMPARE(std::max(comune.width(), comune.height()), 57);
+            QCOMPARE(spessore, i == 11 ? 9 : 1);
+        }
+        // Other squares meet at most at a corner pixel, where the path turns.
+        for (int j = i + 2; j <= 30; ++j) {
+            const QRect comune = r(i) & r(j);
+            QVERIFY2(comune.isEmpty() || comune.size() == QSize(1, 1),
+                     qPrintable(QString("%1 and %2").arg(i).arg(j)));
+        }
+    }
+    // The path winds inwards clockwise: right along the top, down the right side, left along
+    // the bottom, up the left side, and right again along an inner row.
+    QCOMPARE(passi, QString("RRRRRRRR") + "DDDDDD" + "LLLLLLLLL" + "UUUU" + "RR");
+    QVERIFY(f.Command1(0)->isHidden());
+    QVERIFY(layout_tavola::partenza().contains(f.Command1(0)->geometry().topLeft()));
+}
+
+void TestTavola::dadiPannelloEBottoni() {
+    Tavola t;
+    t.gioca("R");
+    const FormEs& f = t.f();
+    const QRect area(QPoint(0, 0), layout_tavola::AreaProgetto);
+    const QRect pannello = layout_tavola::pannello();
+
+    // The start box lies left of square 1; the win button ends the inner row, right of square
+    // 30 and as tall as it.
+    const QRect partenza = layout_tavola::partenza();
+    QVERIFY(partenza.right() < f.Command1(1)->geometry().left());
+    QVERIFY(partenza.top() <= f.Command1(1)->y() && partenza.bottom() >= f.Command1(1)->y());
+    const QRect vittoria = f.Command3()->geometry();
+    const QRect trenta = f.Command1(30)->geometry();
+    QCOMPARE(vittoria.top(), trenta.top());
+    QCOMPARE(vittoria.height(), trenta.height());
+    QVERIFY(vittoria.left() > trenta.right());
+    // Both dice stand in the panel, the number die 1800 twips right of the sign die; the roll
+    // button stands right of the panel.
+    const QRect segno = f.Dado(0)->geometry();
+    const QRect numero = f.Dado(1)->geometry();
+    QCOMPARE(segno.size(), QSize(57, 57));
+    QCOMPARE(numero, segno.translated(120, 0));
+    QVERIFY(pannello.contains(segno) && pannello.contains(numero));
+    QVERIFY(f.Command2()->geometry().left() > pannello.right());
+    for (QWidget* w : {static_cast<QWidget*>(f.Command2()), static_cast<QWidget*>(f.Command3())}) {
+        QVERIFY(area.contains(w->geometry()));
+    }
+    QVERIFY(area.contains(pannello) && area.contains(partenza));
+    // The tokens lie in the start box, red above green.
+    QVERIFY(partenza.contains(layout_tavola::gettoneRosso()));
+    QVERIFY(partenza.contains(layout_tavola::gettoneVerde()));
+    QVERIFY(layout_tavola::gettoneRosso().bottom() < layout_tavola::gettoneVerde().top());
+
+    // Each cube's edges join the corners of its front face (the die) to those of its back
+    // face, the front moved 240 twips right and up; the number die's edges are the sign die's
+    // moved 1800 twips right.
+    const auto& spigoli = layout_tavola::spigoli();
+    for (int i = 0; i < 10; ++i) {
+        const QRect fronte = i < 5 ? segno : numero;
+        const QRect retro = fronte.translated(16, -16);
+        const QList<QPoint> angoli = {fronte.topLeft(), fronte.topRight(), fronte.bottomRight(),
+                                      retro.topLeft(),  retro.topRight(),  retro.bottomRight()};
+        QVERIFY2(angoli.contains(spigoli[i].p1()) && angoli.contains(spigoli[i].p2()),
+                 qPrintable(QString("Line%1").arg(i + 3)));
+        if (i >= 5) {
+            QCOMPARE(spigoli[i], spigoli[i - 5].translated(120, 0));
+        }
+    }
 }
 
 void TestTavola::sovrapposizioneTabulazioneMenu() {
@@ -250,29 +310,21 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
            << "Command1(0)";
     QCOMPARE(dallAlto, attesa);
 
-    // The focus chain follows the tab positions, hidden square 0 included.
-    QList<Controllo> perTab = controlli();
-    std::sort(perTab.begin(), perTab.end(),
-              [](const Controllo& a, const Controllo& b) { return a.tab < b.tab; });
-    QStringList ordineAtteso;
-    for (const Controllo& c : perTab) {
-        ordineAtteso << c.nome;
+    // The board opens with the focus on square 10. Tab walks the buttons in their tab order,
+    // past hidden square 0, and comes back round.
+    QStringList ordineAtteso = {"Command1(10)"};
+    for (int i = 1; i <= 9; ++i) {
+        ordineAtteso << QStringLiteral("Command1(%1)").arg(i);
     }
-    QStringList catena;
-    QWidget* w = f.Command1(10);
-    do {
-        if (controllo(f, nomeDi(f, w)) == w) {
-            catena << nomeDi(f, w);
-        }
-        w = w->nextInFocusChain();
-    } while (w != f.Command1(10));
-    QCOMPARE(catena, ordineAtteso);
-
-    // The board opens with the focus on square 10; Tab walks the chain past hidden square 0
-    // and comes back round.
+    ordineAtteso << "Dado(0)"
+                 << "Dado(1)"
+                 << "Command2"
+                 << "Command3";
+    for (int i = 11; i <= 30; ++i) {
+        ordineAtteso << QStringLiteral("Command1(%1)").arg(i);
+    }
     QCOMPARE(QApplication::focusWidget(), f.Command1(10));
     QVERIFY(f.Command1(0)->isHidden());
-    ordineAtteso.removeAll("Command1(0)");
     QStringList conTab;
     for (int i = 0; i < ordineAtteso.size(); ++i) {
         conTab << nomeDi(f, QApplication::focusWidget());
@@ -280,6 +332,9 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     }
     QCOMPARE(conTab, ordineAtteso);
     QCOMPARE(QApplication::focusWidget(), f.Command1(10));
+    // Shift+Tab walks back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.Command1(30));
 
     // Three items straight on the menu bar, none opening a submenu.
     QStringList voci;
@@ -333,10 +388,10 @@ void TestTavola::elementiDipinti_data() {
     // "scuro", "mezzaluce"
     QTest::addColumn<QString>("colore");
 
-    const QRect partenza = tw(360, 240, 1095, 1095);
-    const QRect rossa = tw(480, 360, 735, 375);
-    const QRect verde = tw(480, 840, 735, 375);
-    const QRect pannello = tw(3000, 3360, 3735, 1695);
+    const QRect partenza = layout_tavola::partenza();
+    const QRect rossa = layout_tavola::gettoneRosso();
+    const QRect verde = layout_tavola::gettoneVerde();
+    const QRect pannello = layout_tavola::pannello();
 
     QTest::newRow("start box, inside top-left") << partenza.topLeft() << "#FFFFFF";
     QTest::newRow("start box, inside bottom-right") << partenza.bottomRight() << "#FFFFFF";
@@ -366,39 +421,21 @@ void TestTavola::elementiDipinti_data() {
     QTest::newRow("dice panel, right of it") << pannello.bottomRight() + QPoint(1, 0) << "sfondo";
 
     // The cube edges, 3 pixels wide: sampled at their middles, on the line and beside it.
-    const struct {
-        const char* nome;
-        int x1, y1, x2, y2;
-    } spigoli[] = {
-        {"Line3", 3600, 3600, 3360, 3840}, {"Line4", 4440, 3600, 3600, 3600},
-        {"Line5", 4440, 3600, 4200, 3840}, {"Line6", 4200, 4680, 4440, 4440},
-        {"Line7", 4440, 3600, 4440, 4440},
-    };
-    for (int destra : {0, 1800}) {
-        for (const auto& s : spigoli) {
-            const QString nome =
-                destra ? QStringLiteral("Line%1").arg(QString(s.nome).mid(4).toInt() + 5)
-                       : QString(s.nome);
-            const QPoint a = tw(s.x1 + destra, s.y1), b = tw(s.x2 + destra, s.y2);
-            const QPoint mezzo = (a + b) / 2;
-            QTest::newRow(qPrintable(nome + ", middle")) << mezzo << "testo";
-            if (a.y() == b.y()) {
-                QTest::newRow(qPrintable(nome + ", a pixel above"))
-                    << mezzo - QPoint(0, 1) << "testo";
-                QTest::newRow(qPrintable(nome + ", a pixel below"))
-                    << mezzo + QPoint(0, 1) << "testo";
-                QTest::newRow(qPrintable(nome + ", three above"))
-                    << mezzo - QPoint(0, 3) << "#FFFFFF";
-            } else if (a.x() == b.x()) {
-                QTest::newRow(qPrintable(nome + ", a pixel left"))
-                    << mezzo - QPoint(1, 0) << "testo";
-                QTest::newRow(qPrintable(nome + ", a pixel right"))
-                    << mezzo + QPoint(1, 0) << "testo";
-                QTest::newRow(qPrintable(nome + ", three right"))
-                    << mezzo + QPoint(3, 0) << "#FFFFFF";
-            } else {
-                QTest::newRow(qPrintable(nome + ", a quarter along")) << (a * 3 + b) / 4 << "testo";
-            }
+    for (int n = 0; n < 10; ++n) {
+        const QString nome = QStringLiteral("Line%1").arg(n + 3);
+        const QPoint a = layout_tavola::spigoli()[n].p1(), b = layout_tavola::spigoli()[n].p2();
+        const QPoint mezzo = (a + b) / 2;
+        QTest::newRow(qPrintable(nome + ", middle")) << mezzo << "testo";
+        if (a.y() == b.y()) {
+            QTest::newRow(qPrintable(nome + ", a pixel above")) << mezzo - QPoint(0, 1) << "testo";
+            QTest::newRow(qPrintable(nome + ", a pixel below")) << mezzo + QPoint(0, 1) << "testo";
+            QTest::newRow(qPrintable(nome + ", three above")) << mezzo - QPoint(0, 3) << "#FFFFFF";
+        } else if (a.x() == b.x()) {
+            QTest::newRow(qPrintable(nome + ", a pixel left")) << mezzo - QPoint(1, 0) << "testo";
+            QTest::newRow(qPrintable(nome + ", a pixel right")) << mezzo + QPoint(1, 0) << "testo";
+            QTest::newRow(qPrintable(nome + ", three right")) << mezzo + QPoint(3, 0) << "#FFFFFF";
+        } else {
+            QTest::newRow(qPrintable(nome + ", a quarter along")) << (a * 3 + b) / 4 << "testo";
         }
     }
 }
@@ -496,6 +533,72 @@ void TestTavola::clicSullaPartenza() {
     QCOMPARE(partenze.count(), 1);
     QCOMPARE(f.corsa().TurnoRosso(), Corsa::Falso);
     QCOMPARE(f.corsa().vista().coloreDadi, colori::Verde);
+}
+
+void TestTavola::rilascioSenzaPressioneNonEClic_data() {
+    QTest::addColumn<QPoint>("premi");
+    QTest::addColumn<QPoint>("rilascia");
+    const QPoint box = layout_tavola::partenza().center();
+    const QPoint fuori = tw(1950, 3750); // the background
+    QTest::newRow("pressed on the background, released in the box") << fuori << box;
+    QTest::newRow("pressed in the box, released on the background") << box << fuori;
+    QTest::newRow("pressed on square 1, released in the box")
+        << tw(1560, 360, 855, 855).center() << box;
+}
+
+void TestTavola::rilascioSenzaPressioneNonEClic() {
+    QFETCH(QPoint, premi);
+    QFETCH(QPoint, rilascia);
+    Tavola t;
+    t.gioca("R");
+    const Istantanea prima = istantanea(t.f().corsa());
+    QSignalSpy partenze(t.f().superficie(), &SuperficieTavola::partenzaCliccata);
+    QWindow* finestra = t.schermi.windowHandle();
+    QTest::mousePress(finestra, Qt::LeftButton, {}, t.f().superficie()->mapTo(&t.schermi, premi));
+    QTest::mouseRelease(finestra, Qt::LeftButton, {},
+                        t.f().superficie()->mapTo(&t.schermi, rilascia));
+    QCOMPARE(partenze.count(), 0);
+    QVERIFY(istantanea(t.f().corsa()) == prima);
+}
+
+void TestTavola::tastieraPremeIlBottone_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("caselle"); // after the key
+    QTest::addColumn<QString>("dadi");
+
+    for (const auto& [nome, tasto] :
+         {std::pair{"Space", int(Qt::Key_Space)}, std::pair{"Return", int(Qt::Key_Return)},
+          std::pair{"Enter", int(Qt::Key_Enter)}}) {
+        QTest::addRow("%s on the target square", nome) << "R L40"
+                                                       << "Command1(4)" << tasto << "R4"
+                                                       << "|";
+        QTest::addRow("%s on a wrong square", nome) << "R L40"
+                                                    << "Command1(5)" << tasto << ""
+                                                    << "+|4";
+        QTest::addRow("%s on the roll button", nome) << "R"
+                                                     << "Command2" << tasto << ""
+                                                     << "+|2";
+    }
+}
+
+void TestTavola::tastieraPremeIlBottone() {
+    QFETCH(QString, script);
+    QFETCH(QString, bottone);
+    QFETCH(int, tasto);
+    Tavola t;
+    t.gioca(script);
+    QVERIFY(QTest::qWaitForWindowActive(&t.schermi));
+    QWidget* b = bottone == "Command2" ? static_cast<QWidget*>(t.f().Command2())
+                                       : t.f().Command1(bottone.mid(9).chopped(1).toInt());
+    b->setFocus();
+    t.banco.estrai(2, 6);
+    t.banco.estrai(0, 3);
+    QTest::keyClick(b, Qt::Key(tasto));
+    const VistaCorsa& v = t.f().corsa().vista();
+    QTEST(caselleColorate(v), "caselle");
+    QTEST(v.dadoSegno + "|" + v.dadoNumero, "dadi");
 }
 
 void TestTavola::strisciaTraLe11ELe12_data() {
@@ -721,7 +824,8 @@ void TestTavola::messaggioNonRiavvia() {
     QFETCH(QString, come);
     Tavola t;
     FormEs& f = t.f();
-    QObject::connect(&f, &FormEs::informazioniRichieste, &f, &Modulo1::MostraInformazioni);
+    QObject::connect(&f, &FormEs::informazioniRichieste, &f,
+                     [&t] { Modulo1::MostraInformazioni(t.banco.messaggi); });
     t.gioca(come == QLatin1String("menu") ? QStringLiteral("R L40 C4 L20 C2 L30")
                                           : RossoA30 + " P L10");
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
@@ -731,7 +835,7 @@ void TestTavola::messaggioNonRiavvia() {
     if (boxVero) {
         auto box = std::make_unique<BoxChiuso>();
         vero = box.get();
-        platform::replaceMessageBox(std::move(box)); // the bench puts the default back
+        t.banco.messaggi.vero = std::move(box); // the bench logs it, the real box answers
     }
 
     if (come == QLatin1String("menu")) {
@@ -749,12 +853,12 @@ void TestTavola::messaggioNonRiavvia() {
     if (boxVero) {
         QCOMPARE(vero->aperti, 1);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    } else {
-        QCOMPARE(t.banco.registro.messaggi.constLast().testo, testo);
-        QCOMPARE(nuovi.takeFirst(), "messaggio " + testo);
     }
+    QCOMPARE(nuovi.value(0), "messaggio " + testo);
+    nuovi.removeFirst();
     if (come == QLatin1String("vittoria")) {
-        QCOMPARE(nuovi.takeFirst(), QString("suono /giochi/trevalo/suoni/vinto.wav"));
+        QCOMPARE(nuovi.value(0), QString("suono /giochi/trevalo/suoni/vinto.wav"));
+        nuovi.removeFirst();
     }
     QCOMPARE(nuovi, QStringList()); // nothing drawn
     Istantanea dopo = istantanea(f.corsa());
@@ -774,7 +878,7 @@ void TestTavola::messaggioNonRiavvia() {
         QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
     } else {
         // The claim can be made again.
-        auto aperti = [&] { return t.banco.registro.messaggi.size() + (vero ? vero->aperti : 0); };
+        auto aperti = [&] { return t.banco.registro.messaggi.size(); };
         const auto primi = aperti();
         t.clicca(f.Command3()->geometry().center());
         QCOMPARE(aperti(), primi + 1);

@@ -1,0 +1,4 @@
+// Every Qt Gui header begins by including this one. It stands first on the include path of the
+// targets that may use Qt Core only, so that a colour, a pixmap or a window there stops the
+// build.
+#error "This part of the game uses Qt Core only: no Qt Gui header here."

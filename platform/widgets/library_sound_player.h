@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/sound_library.h"
+#include "platform/core/sound_player.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+namespace platform {
+
+// A sound player that binds a sound library (see sound_library.h) at its first play. Loading
+// the audio system takes longer than a frame, so it goes on beside the game: a request returns
+// at once, and the latest request plays as soon as the library is there. Where the library
+// can't be loaded, every sound is the desktop's default one.
+class LibrarySoundPlayer final : public SoundPlayer {
+public:
+    // libraryFile: the library's path, as QLibrary takes it.
+    explicit LibrarySoundPlayer(QString libraryFile);
+    ~LibrarySoundPlayer() override;
+    void play(const QString& path) override;
+
+private:
+    void load();
+    void bind(CreateSoundPlayer create);
+
+    const QString libraryFile_;
+    QObject owner_; // lives on the user-interface thread; a late result dies with it
+    std::unique_ptr<SoundPlayer> bound_;
+    QString pending_;
+    bool loading_ = false;
+    std::thread loader_;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "race/board/layout_tavola.h"
+
+#include "race/board/twips.h"
+
+namespace layout_tavola {
+
+using twips::rect;
+
+namespace {
+constexpr int Lato = 855; // every square and die is 855 x 855 twips
+
+constexpr Casella casella(int left, int top, int tab) {
+    return {rect(left, top, Lato, Lato), tab};
+}
+} // namespace
+
+const std::array<Casella, 31>& caselle() {
+    static const std::array<Casella, 31> c = {
+        casella(480, 360, 9), // square 0, never shown
+        // top row, to the right
+        casella(1560, 360, 1),
+        casella(2400, 360, 2),
+        casella(3240, 360, 3),
+        casella(4080, 360, 4),
+        casella(4920, 360, 5),
+        casella(5760, 360, 6),
+        casella(6600, 360, 7),
+        casella(7440, 360, 8),
+        casella(8280, 360, 10),
+        // right column, down; square 12 covers the lowest 135 twips of square 11
+        casella(8280, 1200, 0),
+        casella(8280, 2040, 17),
+        casella(8280, 2760, 18),
+        casella(8280, 3600, 19),
+        casella(8280, 4440, 20),
+        casella(8280, 5280, 21),
+        // bottom row, to the left
+        casella(7440, 5280, 22),
+        casella(6600, 5280, 23),
+        casella(5760, 5280, 24),
+        casella(4920, 5280, 25),
+        casella(4080, 5280, 26),
+        casella(3240, 5280, 27),
+        casella(2400, 5280, 28),
+        casella(1560, 5280, 29),
+        casella(720, 5280, 30),
+        // left column, up
+        casella(720, 4440, 31),
+        casella(720, 3600, 32),
+        casella(720, 2760, 33),
+        casella(720, 1920, 34),
+        // inner row, to the right, ending at the win button
+        casella(1560, 1920, 35),
+        casella(2400, 1920, 36),
+    };
+    return c;
+}
+
+QRect vittoria() {
+    return rect(3480, 1920, 1695, 855);
+}
+QRect lancio() {
+    return rect(6840, 3720, 1095, 1095);
+}
+QRect dado(int i) {
+    return i == 0 ? rect(3360, 3840, Lato, Lato) : rect(5160, 3840, Lato, Lato);
+}
+QRect pannello() {
+    return rect(3000, 3360, 3735, 1695);
+}
+QRect partenza() {
+    return rect(360, 240, 1095, 1095);
+}
+QRect gettoneRosso() {
+    return rect(480, 360, 735, 375);
+}
+QRect gettoneVerde() {
+    return rect(480, 840, 735, 375);
+}
+
+const std::array<QLine, 10>& spigoli() {
+    // Each cube's back face is shifted 240 twips right and up; the number die's edges are the
+    // sign die's moved 1800 twips to the right.
+    static const std::array<QLine, 10> s = {
+        twips::line(3600, 3600, 3360, 3840), twips::line(4440, 3600, 3600, 3600),
+        twips::line(4440, 3600, 4200, 3840), twips::line(4200, 4680, 4440, 4440),
+        twips::line(4440, 3600, 4440, 4440), twips::line(5400, 3600, 5160, 3840),
+        twips::line(6240, 3600, 5400, 3600), twips::line(6240, 3600, 6000, 3840),
+        twips::line(6000, 4680, 6240, 4440), twips::line(6240, 3600, 6240, 4440),
+    };
+    return s;
+}
+
+} // namespace layout_tavola

@@ -1,0 +1,31 @@
+// A stand-in for the sound library: its player writes down what it was asked to play, and the
+// test reads the list back through a second entry.
+
+#include "platform/core/sound_library.h"
+#include "platform/core/sound_player.h"
+
+#include <QStringList>
+#include <QtGlobal>
+
+namespace {
+
+QStringList& suonati() {
+    static QStringList lista;
+    return lista;
+}
+
+class Registratore final : public platform::SoundPlayer {
+public:
+    void play(const QString& path) override { suonati() << path; }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT platform::SoundPlayer* platform_create_sound_player() {
+    return new Registratore;
+}
+
+// What the players of this library have played, in order.
+extern "C" Q_DECL_EXPORT const QStringList* finto_suonati() {
+    return &suonati();
+}
