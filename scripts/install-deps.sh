@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
   # run: platform plugins, sound, Qt's own translations, an Arial-compatible font
   qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 fontconfig
-  # tests: a real X server for the end-to-end run
-  xvfb xauth xdotool imagemagick
+  # tests: a real X server for the end-to-end run, and a private sound server whose output
+  # plays into nothing, to hear the game's sounds play and stop
+  xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
   # the Debian package and its checks: dpkg-shlibdeps, the desktop entry and metainfo
   # validators, and the install test's trace of the files the game looks for
   dpkg-dev desktop-file-utils appstream strace procps

@@ -1,12 +1,24 @@
-// The sound call: the loader that binds the sound library at the first play, with a stand-in
-// library and with the real one.
+// The sound call: the player, on a real audio output where the test has one (see
+// audio/con_pulse.sh), and the loader that binds the sound library at the first play, with a
+// stand-in library and with the real one.
 
+#include "onde_di_prova.h"
+#include "platform/audio/wave_file.h"
+#include "platform/audio/wave_sound_player.h"
 #include "platform/widgets/library_sound_player.h"
 
+#include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
+#include <QMediaDevices>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace prova;
 
 namespace {
 
@@ -23,16 +35,126 @@ const QStringList& suonatiDalFinto() {
     return *elenco();
 }
 
+const QString Dado = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav");
+const QString Vinto = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/vinto.wav");
+
+// The sounds playing on the audio output now, as the sound server counts them.
+int suoniInCorso() {
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0) {
+        return -1;
+    }
+    return int(pactl.readAllStandardOutput().count('\n'));
+}
+
+int millisecondi(const QString& path) {
+    const auto w = platform::readWave(path);
+    return w ? int(qint64(w->samples.size()) * 1000 /
+                   (w->sampleRate * w->channels * w->bitsPerSample / 8))
+             : 0;
+}
+
 } // namespace
 
 class TestSuono : public QObject {
     Q_OBJECT
 
 private slots:
+    void suonoPredefinitoSeNonSuona_data();
+    void suonoPredefinitoSeNonSuona();
+    void unSuonoAllaVolta();
     void senzaLibreriaSiVaAvanti();
     void laLibreriaSuonaLUltimaRichiesta();
     void libreriaVeraNonSiFerma();
 };
+
+void TestSuono::suonoPredefinitoSeNonSuona_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("predefinito");
+    QTest::newRow("the dice sound") << "dado" << false;
+    QTest::newRow("the victory sound") << "vinto" << false;
+    for (const char* rotto : {"missing", "empty", "header alone", "cut", "garbage",
+                              "nonsense format", "folder", "pipe", "100 MB"}) {
+        QTest::newRow(rotto) << rotto << true;
+    }
+}
+
+void TestSuono::suonoPredefinitoSeNonSuona() {
+    // A sound that can't be played gives the default sound, every time; a good one never does.
+    QFETCH(QString, file);
+    QFETCH(bool, predefinito);
+    QTemporaryDir dir;
+    const QString path = file == "dado" ? Dado : file == "vinto" ? Vinto : dir.filePath("s.wav");
+    const QByteArray buona = onda();
+    if (file == "empty") {
+        QVERIFY(scrivi(path, {}));
+    } else if (file == "header alone") {
+        QVERIFY(scrivi(path, buona.left(44)));
+    } else if (file == "cut") {
+        QVERIFY(scrivi(path, buona.left(46)));
+    } else if (file == "garbage") {
+        QVERIFY(scrivi(path, QByteArray(5000, 'x')));
+    } else if (file == "nonsense format") {
+        QVERIFY(scrivi(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1')))));
+    } else if (file == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("s.wav"));
+    } else if (file == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (file == "100 MB") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(100 * 1024 * 1024));
+    }
+
+    int predefiniti = 0;
+    {
+        platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+        for (int volta = 0; volta < 3; ++volta) {
+            lettore.play(path);
+            QTest::qWait(20);
+        }
+        QCOMPARE(predefiniti, predefinito ? 3 : 0);
+        // A good sound after it plays, and the player goes when asked: a damaged file once
+        // kept the audio system's loader waiting, and the program with it, at exit.
+        lettore.play(Vinto);
+        QTest::qWait(50);
+    }
+    QCOMPARE(predefiniti, predefinito ? 3 : 0);
+}
+
+void TestSuono::unSuonoAllaVolta() {
+    if (QMediaDevices::audioOutputs().isEmpty() || suoniInCorso() < 0) {
+        QSKIP("no audio output to watch: run the test through tests/audio/con_pulse.sh");
+    }
+    QTemporaryDir dir;
+    const QString lungo = dir.filePath("lungo.wav"); // four seconds
+    QVERIFY(scrivi(lungo, onda({}, 4000)));
+    QCOMPARE(millisecondi(lungo), 4000);
+    QVERIFY(millisecondi(Dado) < 1000);
+
+    int predefiniti = 0;
+    platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+    QCOMPARE(suoniInCorso(), 0);
+    // A win while the dice still sound: the dice stop, the fanfare plays alone.
+    lettore.play(Dado);
+    QTRY_COMPARE(suoniInCorso(), 1);
+    lettore.play(Vinto);
+    QTest::qWait(50);
+    QCOMPARE(suoniInCorso(), 1);
+    // A roll while a long sound plays: the long sound stops at once and the dice play from
+    // the start; once they have played nothing sounds, long before the long one would end.
+    lettore.play(lungo);
+    QTest::qWait(300);
+    QElapsedTimer orologio;
+    orologio.start();
+    lettore.play(Dado);
+    QTest::qWait(50);
+    QCOMPARE(suoniInCorso(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 4000);
+    QVERIFY2(orologio.elapsed() < 3000, qPrintable(QString::number(orologio.elapsed())));
+    QCOMPARE(predefiniti, 0);
+}
 
 void TestSuono::senzaLibreriaSiVaAvanti() {
     // Without the library the game goes on, with the default sound.

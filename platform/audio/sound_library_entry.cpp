@@ -1,15 +1,16 @@
 // The entry of the sound library, looked up by its name, CreateSoundPlayerEntry, at the first
 // play.
 
-#include "platform/audio/effect_sound_player.h"
+#include "platform/audio/wave_sound_player.h"
 #include "platform/core/sound_library.h"
 
-#include <QtGlobal>
+#include <QApplication>
 
 #include <type_traits>
 
 extern "C" Q_DECL_EXPORT platform::SoundPlayer* platform_create_sound_player() {
-    return new platform::EffectSoundPlayer;
+    // The desktop's own default sound stands in for a file that can't be played.
+    return new platform::WaveSoundPlayer([] { QApplication::beep(); });
 }
 
 static_assert(std::is_same_v<decltype(&platform_create_sound_player), CreateSoundPlayer>);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// The samples of a waveform file, as they are stored: little-endian PCM, channels interleaved.
+struct Wave {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0; // 8 (unsigned) or 16 (signed)
+    QByteArray samples;
+};
+
+// The largest sound file read: anything bigger is no sound effect.
+constexpr qint64 LargestWaveFile = 16 * 1024 * 1024;
+
+// Reads a waveform file: RIFF "WAVE" with a plain PCM "fmt " chunk (1 or 2 channels, 8 or 16
+// bits, a sensible rate) followed somewhere by a "data" chunk that holds at least one sample and
+// that the file holds whole. Anything else gives nothing: a missing, unreadable, empty, cut or
+// damaged file, one in another format, a folder, a device or a pipe (never opened, so never
+// waited on), or a file larger than LargestWaveFile.
+std::optional<Wave> readWave(const QString& path);
+
+} // namespace platform

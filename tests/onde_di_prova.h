@@ -1,0 +1,57 @@
+#pragma once
+
+// Waveform files for the tests: a well-formed one, and the ways a file can be damaged.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+namespace prova {
+
+inline QByteArray le32(quint32 v) {
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+inline QByteArray le16(quint16 v) {
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+inline QByteArray chunk(const QByteArray& id, const QByteArray& body) {
+    QByteArray c = id + le32(quint32(body.size())) + body;
+    if (body.size() % 2) {
+        c += '\0';
+    }
+    return c;
+}
+
+inline QByteArray fmt(quint16 format, quint16 channels, quint32 rate, quint16 bits) {
+    const quint16 block = quint16(channels * bits / 8);
+    return chunk("fmt ", le16(format) + le16(channels) + le32(rate) + le32(rate * block) +
+                             le16(block) + le16(bits));
+}
+
+// A RIFF WAVE file made of the given chunks.
+inline QByteArray riff(const QByteArray& chunks) {
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// A quiet tone, 16-bit mono at 22050 Hz, a tenth of a second long unless told, with the chunks
+// between the format and the samples that editors add.
+inline QByteArray onda(const QByteArray& extra = {}, int millisecondi = 100) {
+    QByteArray samples;
+    for (int i = 0; i < 22050 * millisecondi / 1000; ++i) {
+        samples += le16(quint16(qint16((i % 50 < 25 ? 1 : -1) * 3000)));
+    }
+    return riff(fmt(1, 1, 22050, 16) + extra + chunk("data", samples));
+}
+
+inline bool scrivi(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace prova
