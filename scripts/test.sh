@@ -15,6 +15,9 @@ run_suite() {
     cmake -S . -B "$dir" -G Ninja -DTREVALO_WERROR=ON "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
     ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+    # What the long runs covered, from their logs (ctest keeps a passing test's output there).
+    grep -hE 'operations over|^soak: [0-9]|^soak: resident|^[0-9]+ passed, [0-9]+ failed' \
+        "$dir/Testing/Temporary/LastTest.log" | sed 's/^QINFO  : /  /; s/^/  /' || true
 }
 
 echo "== tests"

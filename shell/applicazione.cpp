@@ -17,7 +17,7 @@ void PreparaApplicazione(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("trevalo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trevalo"));
-    QApplication::setWindowIcon(QIcon(immagineDado()));
+    QApplication::setWindowIcon(iconaFinestra(immagineDado()));
 
     // Qt's own texts (the message boxes' buttons) in the desktop's language.
     auto* traduzione = new QTranslator(&app);

@@ -29,7 +29,7 @@ FormAvvio::FormAvvio(const Contesto& contesto, QWidget* parent)
     : QWidget(parent), contesto_(contesto) {
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(immagineDado());
+    setWindowIcon(iconaFinestra(immagineDado()));
     setAutoFillBackground(true);
 
     sottotitolo_ = etichetta(this, QStringLiteral("Calvestri"), twips::rect(2640, 360, 4935, 855),

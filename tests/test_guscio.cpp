@@ -100,6 +100,7 @@ private slots:
     void uscita();
     void chiusuraDalDesktopSenzaDomanda();
     void domandaDiUscitaSoloSiONo();
+    void messaggioSopraMessaggio();
     void iconeDeiMessaggi_data();
     void iconeDeiMessaggi();
     void bottoniNellaLinguaDelDesktop();
@@ -320,8 +321,10 @@ void TestGuscio::iconaDellaFinestra() {
     const auto icona = [&g] {
         return g.schermi.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    const QImage dado = immagineDado().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage smiley = immagineSmiley().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage dado =
+        immagineDado().forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage smiley =
+        immagineSmiley().forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY(dado != smiley);
 
     g.banco.registro.valori = {0.0};
@@ -442,6 +445,21 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
     });
     QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), int(platform::MsgResult::No));
 
+    // No from the keyboard (Tab to it, Space), then the question again: Enter is Yes again.
+    for (const auto& [tasti, risposta] :
+         {std::pair{QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space}, int(platform::MsgResult::No)},
+          std::pair{QList<Qt::Key>{Qt::Key_Return}, int(platform::MsgResult::Yes)}}) {
+        QTimer::singleShot(0, [tasti = tasti] {
+            auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            QCOMPARE(w->focusWidget(), w->button(QMessageBox::Yes)); // however it was answered
+            for (Qt::Key k : tasti) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, k);
+            }
+        });
+        QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), risposta);
+    }
+
     QTimer::singleShot(0, [] {
         auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(w);
@@ -449,6 +467,42 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
         QTest::keyClick(w, Qt::Key_Escape); // an OK box closes with Escape like any other
     });
     QCOMPARE(box.show(Modulo1::TestoInformazioni(), 64, "Trevalo"), int(platform::MsgResult::Ok));
+}
+
+void TestGuscio::messaggioSopraMessaggio() {
+    // A message asked for while the same kind of box is open goes on top of it, and each box
+    // answers for itself; the box is then shown again, with its new text.
+    QWidget finestra;
+    finestra.show();
+    finestra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    platform::ModalMessageBox box;
+    QStringList aperti;
+    QTimer::singleShot(0, [&] {
+        auto* primo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(primo);
+        aperti << primo->text();
+        QTimer::singleShot(0, [&] {
+            auto* secondo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(secondo && secondo != primo);
+            aperti << secondo->text();
+            secondo->defaultButton()->click();
+        });
+        box.show("secondo", 64, "Trevalo");
+        primo->defaultButton()->click();
+    });
+    QCOMPARE(box.show("primo", 64, "Trevalo"), int(platform::MsgResult::Ok));
+    QCOMPARE(aperti, QStringList({"primo", "secondo"}));
+
+    QString terzo;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        terzo = w->text();
+        w->defaultButton()->click();
+    });
+    box.show("terzo", 64, "Trevalo");
+    QCOMPARE(terzo, QString("terzo"));
 }
 
 void TestGuscio::iconeDeiMessaggi_data() {

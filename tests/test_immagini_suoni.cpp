@@ -97,6 +97,8 @@ private slots:
     void immagini_data();
     void immagini();
     void stessaImmagineOgniDieciCaselle();
+    void nitideAOgniDensita_data();
+    void nitideAOgniDensita();
     void semaforoChiaroSoloNellaTinta();
     void suoni_data();
     void suoni();
@@ -140,10 +142,10 @@ void TestImmaginiSuoni::stessaImmagineOgniDieciCaselle() {
         const Tema tema(tavola);
         QSet<QString> diverse;
         for (int n = 1; n <= 10; ++n) {
-            const QImage base = tema.immagine(n + 10).toImage();
-            QCOMPARE(tema.immagine(n + 20).toImage(), base);
+            const QImage base = tema.immagine(n + 10).forDensity(1).toImage();
+            QCOMPARE(tema.immagine(n + 20).forDensity(1).toImage(), base);
             if (!(tavola == 2 && n == 1)) {
-                QCOMPARE(tema.immagine(n).toImage(), base);
+                QCOMPARE(tema.immagine(n).forDensity(1).toImage(), base);
             }
             diverse.insert(tema.percorso(n + 10));
         }
@@ -151,11 +153,68 @@ void TestImmaginiSuoni::stessaImmagineOgniDieciCaselle() {
     }
 }
 
+void TestImmaginiSuoni::nitideAOgniDensita_data() {
+    QTest::addColumn<double>("densita");
+    QTest::addColumn<int>("lato"); // device pixels
+    QTest::newRow("125 %") << 1.25 << 40;
+    QTest::newRow("150 %") << 1.5 << 48;
+    QTest::newRow("175 %") << 1.75 << 56;
+    QTest::newRow("200 %") << 2.0 << 64;
+    QTest::newRow("300 %") << 3.0 << 96;
+    QTest::newRow("133 %, between two renderings") << 4.0 / 3 << 43;
+}
+
+void TestImmaginiSuoni::nitideAOgniDensita() {
+    // Above 100 % every picture is drawn at the device's own size, from the same drawing:
+    // brought back down to 32 x 32 it looks like the 32 x 32 icon.
+    QFETCH(double, densita);
+    QFETCH(int, lato);
+    QList<platform::Picture> tutte = {immagineSmiley(), immagineDado(), Tema(2).immagine(1)};
+    for (int tavola = 1; tavola <= 5; ++tavola) {
+        for (int n = 11; n <= 20; ++n) {
+            tutte << Tema(tavola).immagine(n);
+        }
+    }
+    for (const platform::Picture& p : tutte) {
+        const QPixmap grande = p.forDensity(densita);
+        QCOMPARE(grande.size(), QSize(lato, lato));
+        QCOMPARE(grande.deviceIndependentSize().toSize(), QSize(32, 32));
+        if (lato % 8 != 0) {
+            continue; // scaled from the next rendering up: its size is what counts
+        }
+        const QImage piccola = grande.toImage()
+                                   .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        const QImage icona = p.forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icona.size(), QSize(32, 32));
+        long scarto = 0;
+        int punti = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = icona.pixel(x, y), b = piccola.pixel(x, y);
+                if (qAlpha(a) == 255 && qAlpha(b) > 200) {
+                    scarto += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b));
+                    ++punti;
+                }
+            }
+        }
+        QVERIFY(punti > 100);
+        // The same picture comes within 90 of its icon; two different pictures differ by
+        // more than 120.
+        QVERIFY2(scarto / punti < 105, qPrintable(QString("picture %1 differs from its icon by %2")
+                                                      .arg(&p - tutte.data())
+                                                      .arg(scarto / punti)));
+    }
+}
+
 void TestImmaginiSuoni::semaforoChiaroSoloNellaTinta() {
     // Square 1 of the road-signs board: the same traffic light, with lighter greys only.
     const Tema segnali(2);
-    const QImage chiaro = segnali.immagine(1).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage normale = segnali.immagine(11).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage chiaro =
+        segnali.immagine(1).forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage normale =
+        segnali.immagine(11).forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
     int diversi = 0;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {

@@ -112,7 +112,7 @@ QString esadecimale(QRgb c) {
 // focus frame), that is not exactly the colour; empty when all are.
 QString facciaNonUniforme(platform::GraphicalButton* b, Rgb colore) {
     const QImage img = b->grab().toImage();
-    const QSize pic = b->picture().deviceIndependentSize().toSize();
+    const QSize pic = b->picture().size();
     QRect centro(QPoint(), pic + QSize(2, 2));
     centro.moveCenter(QRect(QPoint(), img.size()).center());
     const int bevel = 2;
@@ -176,10 +176,12 @@ private slots:
     void coloriDelleCaselle_data();
     void coloriDelleCaselle();
     void dadiVuotiAllApertura();
+    void immaginiNitideAlDoppio();
 
     void corsaColMouse_data();
     void corsaColMouse();
 
+    void menuFermoSottoUnMessaggio();
     void messaggioNonRiavvia_data();
     void messaggioNonRiavvia();
     void attivazioneNonRiavvia();
@@ -742,6 +744,34 @@ void TestTavola::dadiVuotiAllApertura() {
     }
 }
 
+void TestTavola::immaginiNitideAlDoppio() {
+    // Drawn for a screen at 200 %, a square shows its picture's 64 x 64 rendering pixel for
+    // pixel, not the 32 x 32 icon enlarged.
+    Tavola t;
+    t.gioca("R");
+    platform::GraphicalButton* b = t.f().Command1(4);
+    QImage schermo(b->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    schermo.setDevicePixelRatio(2);
+    schermo.fill(Qt::transparent);
+    b->render(&schermo);
+    const QImage atteso =
+        b->picture().forDensity(2).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(atteso.size(), QSize(64, 64));
+    // Centred in the face inside the two-pixel bevel: (57 - 4 - 32) / 2 + 2 = 12.
+    const QPoint origine(24, 24);
+    int confrontati = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (qAlpha(atteso.pixel(x, y)) == 255) {
+                QCOMPARE(esadecimale(schermo.pixel(origine + QPoint(x, y))),
+                         esadecimale(atteso.pixel(x, y)));
+                ++confrontati;
+            }
+        }
+    }
+    QVERIFY(confrontati > 1000);
+}
+
 // ---- A whole race with the mouse ----
 
 void TestTavola::corsaColMouse_data() {
@@ -809,6 +839,31 @@ public:
 };
 
 } // namespace
+
+void TestTavola::menuFermoSottoUnMessaggio() {
+    // While a message box is open the board takes no input: not even a menu item reached
+    // from the keyboard.
+    Tavola t;
+    t.gioca("R L40");
+    FormEs& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.schermi));
+    QSignalSpy nuovo(&f, &FormEs::nuovoRichiesto);
+    QSignalSpy informazioni(&f, &FormEs::informazioniRichieste);
+    QSignalSpy uscita(&f, &FormEs::uscitaRichiesta);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        f.MenuNuovo()->trigger();
+        f.MenuInformazioni()->trigger();
+        f.mnuEsci()->trigger();
+        box->defaultButton()->click();
+    });
+    platform::ModalMessageBox().show("IL ROSSO HA VINTO", 48, "Trevalo");
+    QCOMPARE(nuovo.count() + informazioni.count() + uscita.count(), 0);
+    // With the box closed, the menu answers again.
+    f.MenuInformazioni()->trigger();
+    QCOMPARE(informazioni.count(), 1);
+}
 
 void TestTavola::messaggioNonRiavvia_data() {
     QTest::addColumn<bool>("boxVero");

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Renders every SVG picture under assets/ to the 32 x 32 icon the game embeds.
+"""Renders every SVG picture under assets/ to the icons the game embeds.
 
-The result sits beside its source (assets/animali/04.svg -> assets/animali/04.png):
+The 32 x 32 icon sits beside its source (assets/animali/04.svg -> assets/animali/04.png):
 32 x 32 pixels, at most 16 colours, and a 1-bit mask (each pixel fully opaque or
-fully transparent). Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil).
+fully transparent). For screens of higher density the same drawing is rendered smooth,
+as the text around it is, at each size in DENSITY_SIZES, into a folder named after the
+size (assets/animali/48/04.png for a screen at 150 %). Needs rsvg-convert (librsvg2-bin)
+and Pillow (python3-pil).
 
     tools/render_pictures.py                 # every picture
     tools/render_pictures.py assets/cibo     # one folder, or single files
@@ -19,12 +22,22 @@ from PIL import Image
 ROOT = Path(__file__).resolve().parent.parent
 SIZE = 32
 MAX_COLOURS = 16
+# 125 %, 150 %, 175 %, 200 %, 250 % and 300 % of 32 pixels.
+DENSITY_SIZES = [40, 48, 56, 64, 80, 96]
 
 
-def render(svg: Path, size: int = SIZE) -> Image.Image:
-    with tempfile.NamedTemporaryFile(suffix=".png") as tmp:
-        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", tmp.name, str(svg)],
-                       check=True)
+def render(svg: Path, size: int = SIZE, smooth: bool = False) -> Image.Image:
+    source = svg.read_text(encoding="utf-8")
+    if smooth:
+        # The pixel-snapped edges that make the 32 x 32 icon crisp would make a larger one
+        # jagged: above 32 pixels the shapes are drawn with smooth edges.
+        source = source.replace('shape-rendering="crispEdges"', "")
+    with tempfile.NamedTemporaryFile(suffix=".svg", mode="w", encoding="utf-8") as src, \
+            tempfile.NamedTemporaryFile(suffix=".png") as tmp:
+        src.write(source)
+        src.flush()
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o", tmp.name,
+                        src.name], check=True)
         return Image.open(tmp.name).convert("RGBA")
 
 
@@ -70,7 +83,11 @@ def main(args: list[str]) -> int:
     for svg in svgs:
         icon = to_icon(render(svg))
         icon.save(svg.with_suffix(".png"), optimize=True)
-        print(f"{os.path.relpath(svg)} -> 32x32")
+        for size in DENSITY_SIZES:
+            folder = svg.parent / str(size)
+            folder.mkdir(exist_ok=True)
+            render(svg, size, smooth=True).save(folder / (svg.stem + ".png"), optimize=True)
+        print(f"{os.path.relpath(svg)} -> 32x32, and {', '.join(map(str, DENSITY_SIZES))}")
     return 0
 
 

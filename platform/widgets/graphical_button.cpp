@@ -3,6 +3,7 @@
 #include "platform/widgets/bevel.h"
 
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace platform {
@@ -21,8 +22,9 @@ void GraphicalButton::setFaceColour(QRgb colour) {
     }
 }
 
-void GraphicalButton::setPicture(const QPixmap& picture) {
+void GraphicalButton::setPicture(const Picture& picture) {
     picture_ = picture;
+    drawn_ = QPixmap();
     update();
 }
 
@@ -38,7 +40,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
 
     const int shift = down ? 1 : 0;
     const QRect inside = r.adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
-    const QSize pic = picture_.isNull() ? QSize() : picture_.deviceIndependentSize().toSize();
+    const QSize pic = picture_.isNull() ? QSize() : picture_.size();
     const QString label = text();
     p.setFont(font());
     const QFontMetrics fm(font());
@@ -47,7 +49,14 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     int top = inside.top() + (inside.height() - blockHeight) / 2;
 
     if (!picture_.isNull()) {
-        p.drawPixmap(inside.left() + (inside.width() - pic.width()) / 2, top, picture_);
+        // The density of what is painted on: the screen's backing store, or an image.
+        const qreal density = p.paintEngine()->paintDevice()->devicePixelRatioF();
+        if (drawn_.isNull() || drawnFor_ != density) {
+            drawnFor_ = density;
+            drawn_ = picture_.forDensity(density);
+        }
+        p.drawPixmap(QRect(QPoint(inside.left() + (inside.width() - pic.width()) / 2, top), pic),
+                     drawn_);
         top += pic.height();
     }
     if (!label.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/picture.h"
+
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QRgb>
@@ -21,8 +23,9 @@ public:
     void setFaceColour(QRgb colour);
     QRgb faceColour() const { return face_; }
 
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The picture, drawn at its natural size at the screen's own density.
+    void setPicture(const Picture& picture);
+    const Picture& picture() const { return picture_; }
 
     QSize sizeHint() const override;
 
@@ -32,7 +35,9 @@ protected:
 
 private:
     QRgb face_;
-    QPixmap picture_;
+    Picture picture_;
+    QPixmap drawn_;      // the picture at the density it was last drawn at
+    qreal drawnFor_ = 0; // that density
 };
 
 } // namespace platform

@@ -3,45 +3,60 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
 
 namespace platform {
 namespace {
 
-// A box with Yes and No has no way out but those two answers: Escape and a close request
-// from the desktop are swallowed.
-class AnswerOnlyBox final : public QMessageBox {
+// A box that remembers which of its buttons answered. A box with Yes and No has no way out but
+// those two answers: Escape and a close request from the desktop are swallowed.
+class AnswerBox final : public QMessageBox {
 public:
-    AnswerOnlyBox(Icon icon, const QString& title, const QString& text, bool answerOnly,
-                  QWidget* parent)
-        : QMessageBox(icon, title, text, NoButton, parent), answerOnly_(answerOnly) {}
+    AnswerBox(bool yesNo, QWidget* parent) : QMessageBox(parent), yesNo_(yesNo) {
+        setTextFormat(Qt::PlainText);
+        // Standard buttons, so that they speak the desktop's language. The first is the default.
+        setStandardButtons(yesNo ? Yes | No : Ok);
+        setDefaultButton(yesNo ? Yes : Ok);
+        connect(this, &QMessageBox::buttonClicked, this,
+                [this](QAbstractButton* b) { answer_ = standardButton(b); });
+    }
+
+    StandardButton ask() {
+        answer_ = NoButton;
+        // Each time the box opens, the first button is the default and has the focus, however
+        // the last answer was given.
+        defaultButton()->setFocus();
+        exec();
+        return answer_;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (answerOnly_ && event->key() == Qt::Key_Escape) {
+        if (yesNo_ && event->key() == Qt::Key_Escape) {
             event->accept();
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
-        if (answerOnly_ && !answered_) {
+        if (yesNo_ && answer_ == NoButton) {
             event->ignore();
             return;
         }
         QMessageBox::closeEvent(event);
     }
     void done(int r) override {
-        if (answerOnly_ && clickedButton() == nullptr) {
+        if (yesNo_ && answer_ == NoButton) {
             return; // a reject that no button asked for
         }
-        answered_ = true;
         QMessageBox::done(r);
     }
 
 private:
-    const bool answerOnly_;
-    bool answered_ = false;
+    const bool yesNo_;
+    StandardButton answer_ = NoButton;
 };
 
 QMessageBox::Icon iconFor(int flags) {
@@ -59,26 +74,53 @@ QMessageBox::Icon iconFor(int flags) {
 
 } // namespace
 
-int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
-    const QPointer<QWidget> owner = QApplication::activeWindow();
-    const bool yesNo = (flags & 0x0F) == MsgFlags::YesNo;
-    AnswerOnlyBox box(iconFor(flags), title, text, yesNo, owner);
-    box.setTextFormat(Qt::PlainText);
-    // Standard buttons, so that they speak the desktop's language. The first is the default.
-    box.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    box.exec();
-    int result = MsgResult::Ok;
-    if (yesNo) {
-        // Only a press of Yes says Yes.
-        result = box.standardButton(box.clickedButton()) == QMessageBox::Yes ? MsgResult::Yes
-                                                                             : MsgResult::No;
+ModalMessageBox::ModalMessageBox() = default;
+
+ModalMessageBox::~ModalMessageBox() {
+    for (QMessageBox* box : {okBox_.data(), yesNoBox_.data()}) {
+        if (box && !box->parent()) {
+            delete box; // a box over a window goes with the window
+        }
     }
+}
+
+int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
+    const bool yesNo = (flags & 0x0F) == MsgFlags::YesNo;
+    QPointer<QMessageBox>& kept = yesNo ? yesNoBox_ : okBox_;
+    // Over the active window; a box just closed may still count as active for a moment, and
+    // then the window beneath it is meant.
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    for (QMessageBox* ours : {okBox_.data(), yesNoBox_.data()}) {
+        if (ours && owner == ours && !ours->isVisible()) {
+            owner = ours->parentWidget();
+        }
+    }
+    std::unique_ptr<AnswerBox> once; // a box asked for while the kept one is open over it
+    AnswerBox* box = nullptr;
+    if (kept && kept->isVisible()) {
+        once = std::make_unique<AnswerBox>(yesNo, owner);
+        box = once.get();
+    } else {
+        if (!kept) {
+            kept = new AnswerBox(yesNo, owner);
+        } else if (kept->parentWidget() != owner) {
+            kept->setParent(owner, kept->windowFlags());
+        }
+        box = static_cast<AnswerBox*>(kept.data());
+    }
+    box->setIcon(iconFor(flags));
+    box->setWindowTitle(title);
+    box->setText(text);
+    const QMessageBox::StandardButton answer = box->ask();
+
     // Without a window manager nobody hands the keyboard back to the screen beneath.
     if (owner) {
         owner->activateWindow();
     }
-    return result;
+    if (!yesNo) {
+        return MsgResult::Ok;
+    }
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No; // only Yes says Yes
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "race/board/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
 
 #include <map>
@@ -16,7 +17,7 @@ FormEs::FormEs(int numeroTavola, const platform::Services& servizi, QWidget* par
     : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola), corsa_(servizi) {
     setObjectName(QStringLiteral("FormEs%1").arg(numeroTavola));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(immagineSmiley());
+    setWindowIcon(iconaFinestra(immagineSmiley()));
     costruisciMenu();
     costruisciControlli();
     connect(&corsa_, &Corsa::cambiata, this, &FormEs::mostraCorsa);
@@ -32,9 +33,19 @@ void FormEs::costruisciMenu() {
     menuNuovo_->setObjectName(QStringLiteral("MenuNuovo"));
     menuInformazioni_->setObjectName(QStringLiteral("MenuInformazioni"));
     mnuEsci_->setObjectName(QStringLiteral("mnuEsci"));
-    connect(menuNuovo_, &QAction::triggered, this, &FormEs::nuovoRichiesto);
-    connect(menuInformazioni_, &QAction::triggered, this, &FormEs::informazioniRichieste);
-    connect(mnuEsci_, &QAction::triggered, this, &FormEs::uscitaRichiesta);
+    // While a message box is open the board takes no input. The menu bar still takes the
+    // keyboard after a lone Alt (it watches every key of the program), so its items check.
+    const auto seNessunMessaggio = [this](void (FormEs::*richiesta)()) {
+        return [this, richiesta] {
+            if (!QApplication::activeModalWidget()) {
+                emit(this->*richiesta)();
+            }
+        };
+    };
+    connect(menuNuovo_, &QAction::triggered, this, seNessunMessaggio(&FormEs::nuovoRichiesto));
+    connect(menuInformazioni_, &QAction::triggered, this,
+            seNessunMessaggio(&FormEs::informazioniRichieste));
+    connect(mnuEsci_, &QAction::triggered, this, seNessunMessaggio(&FormEs::uscitaRichiesta));
 }
 
 void FormEs::costruisciControlli() {

@@ -1,33 +1,50 @@
 #include "race/board/tema.h"
 
-#include <QImageReader>
-#include <QPixmapCache>
 #include <QStringList>
 
 namespace {
+
 const QStringList Cartelle = {QStringLiteral("animali"), QStringLiteral("segnali"),
                               QStringLiteral("attrezzi"), QStringLiteral("cibo"),
                               QStringLiteral("halloween")};
 constexpr int TavolaSegnali = 2;
 
-// A picture of ours, decoded once and then kept in the shared pixmap cache. It is read as PNG
-// and nothing else: a reader left to guess the format first loads every image plugin there is
-// (SVG, JPEG, GIF, ICO and their libraries), a few milliseconds before the start screen shows.
-QString chiave(const QString& percorso) {
-    return QStringLiteral("trevalo:") + percorso;
+// What each board's ten pictures show, as a pupil would say it.
+const QStringList Nomi[] = {
+    {QStringLiteral("gatto"), QStringLiteral("orsacchiotto"), QStringLiteral("pesci"),
+     QStringLiteral("bruco"), QStringLiteral("uccellino rosso"), QStringLiteral("cammello"),
+     QStringLiteral("cane"), QStringLiteral("farfalla"), QStringLiteral("dinosauro"),
+     QStringLiteral("pesce arcobaleno")},
+    {QStringLiteral("semaforo"), QStringLiteral("automobile"), QStringLiteral("cono"),
+     QStringLiteral("stop"), QStringLiteral("strada sdrucciolevole"), QStringLiteral("strada"),
+     QStringLiteral("divieto"), QStringLiteral("transenna"), QStringLiteral("parcheggio"),
+     QStringLiteral("parchimetro")},
+    {QStringLiteral("sega e martello"), QStringLiteral("chiave inglese"),
+     QStringLiteral("martello"), QStringLiteral("coltellino"), QStringLiteral("forbici"),
+     QStringLiteral("cacciavite e martello"), QStringLiteral("cazzuola"),
+     QStringLiteral("attrezzi appesi"), QStringLiteral("pannello degli attrezzi"),
+     QStringLiteral("sega elettrica")},
+    {QStringLiteral("mela"), QStringLiteral("arancia"), QStringLiteral("banana"),
+     QStringLiteral("ciliegie"), QStringLiteral("pesca"), QStringLiteral("pizza"),
+     QStringLiteral("hamburger"), QStringLiteral("anguria"), QStringLiteral("ananas"),
+     QStringLiteral("torta")},
+    {QStringLiteral("strega"), QStringLiteral("pipistrello"), QStringLiteral("fantasma"),
+     QStringLiteral("zucca"), QStringLiteral("mano di mostro"), QStringLiteral("strega"),
+     QStringLiteral("lapide"), QStringLiteral("strega in picchiata"), QStringLiteral("pipistrello"),
+     QStringLiteral("fantasma")},
+};
+
+// The sizes each picture is rendered at beside its 32 x 32 icon, in a folder named after the
+// size: 125 %, 150 %, 175 %, 200 %, 250 % and 300 % (tools/render_pictures.py).
+const QList<int> Densita = {40, 48, 56, 64, 80, 96};
+
+// ":/animali/04.png" and its larger renderings ":/animali/<size>/04.png".
+platform::Picture immagineDa(const QString& percorso) {
+    const qsizetype barra = percorso.lastIndexOf(QLatin1Char('/'));
+    return {percorso, QSize(32, 32),
+            percorso.left(barra) + QStringLiteral("/%1") + percorso.mid(barra), Densita};
 }
 
-QPixmap png(const QString& percorso) {
-    QPixmap immagine;
-    const QString chiave = ::chiave(percorso);
-    if (!QPixmapCache::find(chiave, &immagine)) {
-        QImageReader lettore(percorso, "png");
-        lettore.setAutoDetectImageFormat(false);
-        immagine = QPixmap::fromImageReader(&lettore);
-        QPixmapCache::insert(chiave, immagine);
-    }
-    return immagine;
-}
 } // namespace
 
 Tema::Tema(int numeroTavola) : numero_(numeroTavola), cartella_(Cartelle.at(numeroTavola - 1)) {}
@@ -41,13 +58,24 @@ QString Tema::percorso(int casella) const {
     return QStringLiteral(":/%1/%2.png").arg(cartella_).arg(n, 2, 10, QLatin1Char('0'));
 }
 
-QPixmap Tema::immagine(int casella) const {
-    return png(percorso(casella));
+QString Tema::nome(int casella) const {
+    return Nomi[numero_ - 1].at((casella - 1) % 10);
 }
 
-QPixmap immagineSmiley() {
-    return png(QStringLiteral(":/icone/smiley.png"));
+platform::Picture Tema::immagine(int casella) const {
+    return immagineDa(percorso(casella));
 }
-QPixmap immagineDado() {
-    return png(QStringLiteral(":/icone/dado.png"));
+
+platform::Picture immagineSmiley() {
+    return immagineDa(QStringLiteral(":/icone/smiley.png"));
+}
+
+platform::Picture immagineDado() {
+    return immagineDa(QStringLiteral(":/icone/dado.png"));
+}
+
+QIcon iconaFinestra(const platform::Picture& immagine) {
+    QIcon icona(immagine.forDensity(1));
+    icona.addPixmap(immagine.forDensity(2));
+    return icona;
 }

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The game as a screen reader reads it (AT-SPI, from outside the program): on a freshly opened
+# board the thirty squares, the dice, the buttons, the start box, the tokens and the menu items
+# have their names, and a roll changes what the dice say. The game runs on a session bus and
+# an accessibility bus of the test's own.
+#   tests/e2e/accessibilita.sh path/to/trevalo_seminato
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${TREVALO_A11Y_BUS:-}" ]; then
+    exec dbus-run-session -- env TREVALO_A11Y_BUS=1 bash "$0" "$@"
+fi
+source "$here/lib.sh"
+
+exe=$(realpath "$1")
+seed=${TREVALO_E2E_SEED:-1216}
+unset QT_QPA_PLATFORM
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+log=$XDG_RUNTIME_DIR/game.log
+pid=
+launcher=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- program output:" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+launcher=$!
+sleep 0.5
+
+echo "seed $seed"
+"$exe" "$seed" >"$log" 2>&1 &
+pid=$!
+wait_for "the start screen" has_windows 1
+wait_for "the start screen's background" not_black 900 700
+click 328 360
+MENU=
+for _ in $(seq 100); do
+    MENU=$(menu_height) && break
+    sleep 0.1
+done
+[ -n "$MENU" ] || fail "no board after Avvio"
+
+before=$(/usr/bin/python3 "$here/albero_accessibile.py" check) || { echo "$before"; fail "the board's tree"; }
+echo "$before"
+grep -q '^Dado del segno: vuoto$' <<<"$before" || fail "the sign die does not say it is empty"
+grep -q '^Dado del numero: vuoto$' <<<"$before" || fail "the number die does not say it is empty"
+
+click 492 $((248 + MENU + 36)) # "Lancia i dadi"
+wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000
+after=$(/usr/bin/python3 "$here/albero_accessibile.py" check) || { echo "$after"; fail "the tree after a roll"; }
+echo "$after" | grep '^Dado'
+grep -qE '^Dado del segno: (più|meno)$' <<<"$after" || fail "the sign die does not say its sign"
+grep -qE '^Dado del numero: [0-5]$' <<<"$after" || fail "the number die does not say its number"
+
+click 240 $((MENU / 2)) # "Esci", then Yes
+wait_for "the exit question" has_windows 2
+xdotool key Return
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "1 passed, 0 failed"

@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# The real program in damaged surroundings: sound files missing, empty, cut, garbage, a folder,
+# a pipe, huge or unreadable; no audio device (the normal case here); a read-only or missing
+# home; the C and Italian locales. In each, a short game: a board, a roll and its move, a win
+# claim that is refused, "Nuovo", "Esci" and Yes. The game must stay playable, show no message
+# of its own, end with code 0 (and a silent sanitizer) and write no file.
+#   tests/e2e/guasti_ambiente.sh BUILD_DIR [case...]
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+build=$(realpath "$1")
+shift
+unset QT_QPA_PLATFORM
+no_session_bus
+
+cases=("$@")
+if [ ${#cases[@]} -eq 0 ]; then
+    cases=(normal no-sounds-folder dice-empty dice-cut dice-garbage dice-folder dice-pipe
+           dice-100MB dice-unreadable victory-empty read-only-home missing-home lang-C
+           lang-it_IT)
+fi
+
+# Where the game is not the superuser, unreadable and read-only mean what they say.
+as_user=()
+user=$(id -un)
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    user=nobody
+fi
+
+# LeakSanitizer can't run under strace, which watches the game for files written: in a build
+# with the sanitizers the leak check is left to the other runs of the real program.
+asan=${ASAN_OPTIONS:-}
+if ldd "$build/trevalo" | grep -q libasan; then
+    asan=${asan:+$asan:}detect_leaks=0
+fi
+
+work=$build/e2e-guasti
+rm -rf "$work"
+mkdir -p "$work"
+chmod 755 "$work"
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+    stop_xvfb
+}
+trap cleanup EXIT
+start_xvfb
+
+failures=0
+current=
+fail() {
+    echo "FAIL [$current]: $*" >&2
+    echo "--- program output:" >&2
+    cat "$work/$current/game.log" >&2 || true
+    failures=$((failures + 1))
+    return 1
+}
+
+# The files the game opened for writing, or created, renamed or removed, outside the devices
+# and the runtime folder that the desktop gives every program (where the audio system and the
+# X libraries keep their sockets).
+writes() {
+    local trace=$1 runtime=$2
+    grep -E 'open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)|(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|creat|truncate)\(' "$trace" |
+        grep -v ' = -1 ' |
+        grep -vE '"/(dev|proc|sys)/' | grep -vF "\"$runtime" || true
+}
+
+play_case() {
+    local name=$1 dir=$work/$1
+    mkdir -p "$dir/gioco" "$dir/runtime"
+    cp "$build/trevalo" "$build/libtrevalo_suono.so" "$dir/gioco/"
+    cp -r "$build/suoni" "$dir/gioco/"
+    local home=$dir/home lang=${LANG:-C.UTF-8} dice=$dir/gioco/suoni/dado.wav
+    mkdir -p "$home"
+    case $name in
+    no-sounds-folder) rm -r "$dir/gioco/suoni" ;;
+    dice-empty) : >"$dice" ;;
+    dice-cut) head -c 46 "$build/suoni/dado.wav" >"$dice" ;;
+    dice-garbage) head -c 5000 /dev/urandom >"$dice" ;;
+    dice-folder) rm "$dice" && mkdir "$dice" ;;
+    dice-pipe) rm "$dice" && mkfifo "$dice" ;;
+    dice-100MB) rm "$dice" && truncate -s 100M "$dice" ;;
+    dice-unreadable) chmod 000 "$dice" ;;
+    victory-empty) : >"$dir/gioco/suoni/vinto.wav" ;;
+    read-only-home) chmod 555 "$home" ;;
+    missing-home) home=$dir/no-such-home ;;
+    lang-C) lang=C ;;
+    lang-it_IT) lang=it_IT.UTF-8 ;;
+    esac
+    chmod -R a+rX "$dir/gioco"
+    [ "$name" = dice-unreadable ] && chmod 000 "$dice"
+    if [ -n "${as_user[*]}" ]; then
+        chown "$user" "$dir/runtime"
+        [ -d "$home" ] && [ "$name" != read-only-home ] && chown "$user" "$home"
+    fi
+    chmod 700 "$dir/runtime"
+    local before
+    before=$(cd "$dir/gioco" && find . -printf '%p %s %T@\n' 2>/dev/null | sort)
+
+    current=$name
+    strace -f -qq -o "$dir/trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate \
+        "${as_user[@]}" env -i DISPLAY="$DISPLAY" HOME="$home" LANG="$lang" LC_ALL="$lang" \
+        XDG_RUNTIME_DIR="$dir/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+        PATH=/usr/bin:/bin ASAN_OPTIONS="$asan" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$dir/gioco/trevalo" >"$dir/game.log" 2>&1 &
+    pid=$!
+
+    wait_for "the start screen" has_windows 1 || return 1
+    wait_for "the start screen's background" not_black 900 700 || return 1
+    click 328 360
+    MENU=
+    for _ in $(seq 100); do
+        MENU=$(menu_height) && break
+        sleep 0.1
+    done
+    [ -n "$MENU" ] || { fail "no board after Avvio"; return 1; }
+
+    # A roll and its move; then the win, which nobody has passed 30 to claim.
+    click 492 $((248 + MENU + 36))
+    wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000 || return 1
+    for i in 1 2 3 4 5; do
+        click $((104 + (i - 1) * 56 + 28)) $((24 + MENU + 28))
+    done
+    wait_for "one coloured square after the move" one_coloured_square || return 1
+    click $((232 + 56)) $((128 + MENU + 28))
+    sleep 0.5
+    has_windows 1 || { fail "a message after a win claim that should be refused"; return 1; }
+    is_colour $((232 + 10)) $((128 + MENU + 10)) E0E0E0 || { fail "the win button changed colour"; return 1; }
+
+    # "Nuovo": a fresh race on another board, with no square coloured.
+    click 40 $((MENU / 2))
+    wait_for "a fresh board after Nuovo" bash -c "[ \$(source '$(dirname "$0")/lib.sh'; MENU=$MENU coloured_squares) -eq 0 ]" || return 1
+
+    # "Esci" and Yes: the program ends with code 0.
+    click 240 $((MENU / 2))
+    wait_for "the exit question" has_windows 2 || return 1
+    xdotool key Return
+    for _ in $(seq 150); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "still running 15 s after Esci and Yes"
+        return 1
+    fi
+    local code=0
+    wait "$pid" || code=$?
+    pid=
+    [ "$code" -eq 0 ] || { fail "exit code $code"; return 1; }
+    if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/game.log" >&2; then
+        fail "the sanitizer spoke"
+        return 1
+    fi
+
+    local written
+    written=$(writes "$dir/trace" "$dir/runtime")
+    if [ -n "$written" ]; then
+        echo "$written" >&2
+        fail "the game wrote files"
+        return 1
+    fi
+    [ "$before" = "$(cd "$dir/gioco" && find . -printf '%p %s %T@\n' 2>/dev/null | sort)" ] ||
+        { fail "the program folder changed"; return 1; }
+    echo "ok: $name"
+}
+
+for c in "${cases[@]}"; do
+    play_case "$c" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; }
+done
+echo "$((${#cases[@]} - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

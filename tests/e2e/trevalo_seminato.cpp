@@ -1,0 +1,40 @@
+// The game for the runs of the real program: the same program, but its generator keeps the
+// seed given on the command line and ignores the clock, so that a run plays the same boards and
+// the same dice each time its seed is given again.
+//   trevalo_seminato SEED
+
+#include "platform/core/program_folder.h"
+#include "platform/core/random_source.h"
+#include "shell/applicazione.h"
+#include "shell/programma.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+class SemeFisso final : public platform::RandomSource {
+public:
+    explicit SemeFisso(std::uint64_t seed) : generatore_(seed) {}
+    void seed(std::uint64_t) override {} // the clock's seed at start-up is left aside
+    double next() override { return generatore_.next(); }
+
+private:
+    platform::UniformSource generatore_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: trevalo_seminato SEED\n");
+        return 2;
+    }
+    PreparaApplicazione(app);
+    SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
+    return EseguiProgramma(generatore,
+                           platform::programFolder() + QStringLiteral("/" TREVALO_SOUND_LIBRARY));
+}

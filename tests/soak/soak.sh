@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs the soak on a private X server: a seeded stream of random input at the real program.
+#   tests/soak/soak.sh SOAK GAME
+# TREVALO_SOAK_SEED picks the stream (default: a fixed one, so that CI replays the same run),
+# TREVALO_SOAK_SECONDS its length (default 60).
+set -euo pipefail
+source "$(dirname "$0")/../e2e/lib.sh"
+
+soak=$1
+game=$2
+seed=${TREVALO_SOAK_SEED:-20261216}
+seconds=${TREVALO_SOAK_SECONDS:-60}
+unset QT_QPA_PLATFORM
+no_session_bus
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_xvfb
+
+echo "soak: seed $seed, $seconds s (replay: TREVALO_SOAK_SEED=$seed TREVALO_SOAK_SECONDS=$seconds)"
+log=$XDG_RUNTIME_DIR/game.log
+set +e
+"$soak" "$game" "$seed" "$seconds" "$log"
+code=$?
+set -e
+if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$log"; then
+    echo "soak: FAIL: the sanitizer spoke (seed $seed)" >&2
+    code=1
+fi
+if [ "$code" -ne 0 ]; then
+    echo "--- the game's output:" >&2
+    tail -n 60 "$log" >&2
+fi
+exit "$code"
