@@ -3,10 +3,13 @@
 #   <prefix>/lib/trevalo/trevalo                the program, in a folder of its own
 #   <prefix>/lib/trevalo/suoni/*.wav            its sounds, beside it
 #   <prefix>/lib/trevalo/libtrevalo_suono.so    its audio code, loaded at the first sound
+#   <prefix>/lib/trevalo/immagini-dense.rcc     its pictures for denser screens
 #   <prefix>/games/trevalo                      launcher: relative link to ../lib/trevalo/trevalo
 #   <prefix>/share/applications/<id>.desktop    menu entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml   software-centre description
 #   <prefix>/share/icons/hicolor/.../<id>.png   the die, at each size, and <id>.svg
+#   <prefix>/share/man/man6/trevalo.6.gz        the manual page, and in Italian under it/
+#   <prefix>/share/doc/trevalo/                 copyright and changelog
 #
 # The program finds its sounds through QCoreApplication::applicationDirPath(), which follows
 # the launcher link to the real program folder.
@@ -19,6 +22,7 @@ set_target_properties(trevalo trevalo_suono PROPERTIES INSTALL_RPATH "")
 install(TARGETS trevalo RUNTIME DESTINATION ${TREVALO_PROGRAM_DIR})
 install(TARGETS trevalo_suono LIBRARY DESTINATION ${TREVALO_PROGRAM_DIR} NAMELINK_SKIP)
 install(FILES suoni/dado.wav suoni/vinto.wav DESTINATION ${TREVALO_PROGRAM_DIR}/suoni)
+install(FILES ${PROJECT_BINARY_DIR}/immagini-dense.rcc DESTINATION ${TREVALO_PROGRAM_DIR})
 
 # The launcher is a relative link, so the install can be moved (DESTDIR, another prefix).
 set(_trevalo_launcher ${CMAKE_CURRENT_BINARY_DIR}/packaging/trevalo)
@@ -36,6 +40,25 @@ endforeach()
 install(FILES assets/icone/dado.svg
         DESTINATION share/icons/hicolor/scalable/apps
         RENAME ${TREVALO_APP_ID}.svg)
+
+# The manual pages and the changelog, compressed as Debian keeps them (no name or date inside,
+# so that every build gives the same bytes).
+find_program(GZIP gzip REQUIRED)
+set(_trevalo_gz ${CMAKE_CURRENT_BINARY_DIR}/packaging/gz)
+foreach(doc man/trevalo.6 man/it/trevalo.6 changelog)
+    set(_out ${_trevalo_gz}/${doc}.gz)
+    get_filename_component(_dir ${_out} DIRECTORY)
+    add_custom_command(OUTPUT ${_out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+        COMMAND ${GZIP} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc} > ${_out}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/${doc}
+        VERBATIM)
+    list(APPEND _trevalo_gz_files ${_out})
+endforeach()
+add_custom_target(trevalo_docs ALL DEPENDS ${_trevalo_gz_files})
+install(FILES ${_trevalo_gz}/man/trevalo.6.gz DESTINATION share/man/man6)
+install(FILES ${_trevalo_gz}/man/it/trevalo.6.gz DESTINATION share/man/it/man6)
+install(FILES ${_trevalo_gz}/changelog.gz packaging/copyright DESTINATION share/doc/trevalo)
 
 # Debian package: cpack -G DEB (or: cmake --build <dir> --target package).
 set(CPACK_GENERATOR DEB)
@@ -61,11 +84,13 @@ player clicks the square the token reaches.
 
 Five themed boards (animals, road signs, tools, food, Halloween). The game
 is in Italian and is played with the mouse.")
-# The libraries the program links come from dpkg-shlibdeps; the rest is loaded at run time:
-# the X11 platform plugin, Qt's translations and the Arial-compatible font.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6, libqt6gui6, libqt6widgets6, libqt6multimedia6, qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
+# The libraries the program links come from dpkg-shlibdeps (packaging/dipendenze_deb.cmake);
+# the rest is loaded at run time: the X11 platform plugin, Qt's translations and the
+# Arial-compatible font.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/dipendenze_deb.cmake)
+set(CPACK_TREVALO_BINARIES ${PROJECT_BINARY_DIR}/trevalo ${PROJECT_BINARY_DIR}/libtrevalo_suono.so)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
 
 # "package_source" packs the source tree, without builds or Git's data.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -12,9 +12,12 @@ packages=(
   # tests: a real X server for the end-to-end run, and a private sound server whose output
   # plays into nothing, to hear the game's sounds play and stop
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
-  # the Debian package and its checks: dpkg-shlibdeps, the desktop entry and metainfo
-  # validators, and the install test's trace of the files the game looks for
-  dpkg-dev desktop-file-utils appstream strace procps
+  # the Debian package and its checks: dpkg-shlibdeps, lintian, the desktop entry and metainfo
+  # validators, the manual pages, and the install test's trace of the files the game looks for
+  dpkg-dev lintian desktop-file-utils appstream man-db gzip strace procps
+  # the game read from outside as a screen reader reads it: a private session bus, the
+  # accessibility bus, and Debian's python3 with its AT-SPI binding
+  dbus at-spi2-core python3 python3-pyatspi
   # the benchmark (bench/run.sh): its X11 probe clicks with XTest
   libx11-dev libxtst-dev
 )

@@ -1,11 +1,15 @@
 #include "shell/applicazione.h"
 
+#include "platform/core/program_folder.h"
 #include "race/board/tema.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -17,6 +21,20 @@ void PreparaApplicazione(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("trevalo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Trevalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trevalo"));
+    // The pictures for denser screens, beside the program, opened only where a screen is
+    // denser than 100 %: opening them costs half a megabyte of resident memory. Without them a
+    // denser screen shows the 32 x 32 pictures enlarged.
+    const auto apriImmaginiDense = [](QScreen* schermo) {
+        const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
+        if (!aperte && schermo->devicePixelRatio() > 1.0) {
+            QResource::registerResource(platform::programFolder() +
+                                        QStringLiteral("/immagini-dense.rcc"));
+        }
+    };
+    for (QScreen* schermo : QGuiApplication::screens()) {
+        apriImmaginiDense(schermo);
+    }
+    QObject::connect(&app, &QGuiApplication::screenAdded, &app, apriImmaginiDense);
     QApplication::setWindowIcon(iconaFinestra(immagineDado()));
 
     // Qt's own texts (the message boxes' buttons) in the desktop's language.

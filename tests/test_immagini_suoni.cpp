@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QSet>
 #include <QtEndian>
 #include <QtTest>
@@ -94,6 +95,10 @@ class TestImmaginiSuoni : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The pictures for denser screens, as the program finds them beside itself.
+        QVERIFY(QResource::registerResource(TREVALO_BINARY_DIR "/immagini-dense.rcc"));
+    }
     void immagini_data();
     void immagini();
     void stessaImmagineOgniDieciCaselle();

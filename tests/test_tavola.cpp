@@ -9,12 +9,14 @@
 #include "race/board/form_es.h"
 #include "race/board/layout_tavola.h"
 #include "race/board/superficie_tavola.h"
+#include "race/board/tema.h"
 #include "shell/modulo1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QResource>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTimer>
@@ -99,7 +101,7 @@ QString nomeDi(const FormEs& f, const QWidget* w) {
     }
     return w == f.Command2()   ? QStringLiteral("Command2")
            : w == f.Command3() ? QStringLiteral("Command3")
-                               : QString();
+                               : w->accessibleName();
 }
 
 // ---- Pixels ----
@@ -177,6 +179,7 @@ private slots:
     void coloriDelleCaselle();
     void dadiVuotiAllApertura();
     void immaginiNitideAlDoppio();
+    void nomiPerChiNonVede();
 
     void corsaColMouse_data();
     void corsaColMouse();
@@ -189,6 +192,7 @@ private slots:
 
 void TestTavola::initTestCase() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QVERIFY(QResource::registerResource(TREVALO_BINARY_DIR "/immagini-dense.rcc"));
 }
 
 // ---- Layout ----
@@ -310,6 +314,10 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     }
     attesa << "Command1(10)"
            << "Command1(0)";
+    // Beneath every button, the painted start box and tokens as a screen reader sees them.
+    attesa << "Pedina verde"
+           << "Pedina rossa"
+           << "Casella di partenza";
     QCOMPARE(dallAlto, attesa);
 
     // The board opens with the focus on square 10. Tab walks the buttons in their tab order,
@@ -770,6 +778,58 @@ void TestTavola::immaginiNitideAlDoppio() {
         }
     }
     QVERIFY(confrontati > 1000);
+}
+
+void TestTavola::nomiPerChiNonVede() {
+    // What a screen reader says of each control, and how it follows the race.
+    Tavola t;
+    t.gioca("R");
+    FormEs& f = t.f();
+    const Tema tema(1);
+    for (int i = 1; i <= 30; ++i) {
+        QCOMPARE(f.Command1(i)->accessibleName(),
+                 QStringLiteral("Casella %1: %2").arg(i).arg(tema.nome(i)));
+        QCOMPARE(f.Command1(i)->accessibleDescription(), QString("libera"));
+    }
+    QCOMPARE(f.Command1(7)->accessibleName(), QString("Casella 7: cane"));
+    QCOMPARE(f.Dado(0)->accessibleName(), QString("Dado del segno"));
+    QCOMPARE(f.Dado(1)->accessibleName(), QString("Dado del numero"));
+    QCOMPARE(f.Command2()->accessibleName(), QString("Lancia i dadi"));
+    QCOMPARE(f.Command3()->accessibleName(), QString("HO VINTO"));
+    QAbstractButton* partenza = f.superficie()->casellaDiPartenza();
+    QCOMPARE(partenza->accessibleName(), QString("Casella di partenza"));
+    QCOMPARE(partenza->focusPolicy(), Qt::NoFocus); // a label on the board takes no focus
+    const auto pedina = [&f](const char* nome) {
+        for (QWidget* w : f.superficie()->findChildren<QWidget*>()) {
+            if (w->accessibleName() == QLatin1String(nome)) {
+                return w;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    QVERIFY(pedina("Pedina rossa") && pedina("Pedina verde"));
+    const auto dadi = [&f] {
+        return f.Dado(0)->accessibleDescription() + "|" + f.Dado(1)->accessibleDescription();
+    };
+    QCOMPARE(dadi(), QString("vuoto|vuoto"));
+
+    // A roll: the dice say their faces; a move: the square says whose it is, the token goes.
+    giocaMosse(t.banco, t.mouse(), "L40");
+    QCOMPARE(dadi(), QString("più|4"));
+    giocaMosse(t.banco, t.mouse(), "C4");
+    QCOMPARE(f.Command1(4)->accessibleDescription(), QString("del rosso"));
+    QCOMPARE(dadi(), QString("vuoto|vuoto"));
+    QVERIFY(pedina("Pedina rossa")->isHidden() && !pedina("Pedina verde")->isHidden());
+    giocaMosse(t.banco, t.mouse(), "L21");
+    QCOMPARE(dadi(), QString("più|2"));
+    giocaMosse(t.banco, t.mouse(), "C2 L41");
+    QCOMPARE(f.Command1(2)->accessibleDescription(), QString("del verde"));
+    QCOMPARE(dadi(), QString("meno|4"));
+
+    // Pressed by a screen reader, the start box is the start-box click: red goes back to it.
+    partenza->click();
+    QCOMPARE(f.Command1(4)->accessibleDescription(), QString("libera"));
+    QVERIFY(!pedina("Pedina rossa")->isHidden());
 }
 
 // ---- A whole race with the mouse ----

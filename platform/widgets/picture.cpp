@@ -1,5 +1,6 @@
 #include "platform/widgets/picture.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -10,7 +11,7 @@ namespace platform {
 QPixmap cachedPng(const QString& file) {
     QPixmap pixmap;
     const QString key = QStringLiteral("png:") + file;
-    if (!QPixmapCache::find(key, &pixmap)) {
+    if (!QPixmapCache::find(key, &pixmap) && QFile::exists(file)) {
         QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         pixmap = QPixmap::fromImageReader(&reader);

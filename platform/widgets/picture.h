@@ -32,7 +32,8 @@ private:
     QList<int> sizes_;
 };
 
-// Reads a PNG file once and keeps it in the shared pixmap cache. Only as PNG: a reader left
+// Reads a PNG file once and keeps it in the shared pixmap cache; a missing file gives a null
+// pixmap, quietly. Only as PNG: a reader left
 // to guess the format first loads every image plugin there is (SVG, JPEG, GIF and their
 // libraries), a few milliseconds before the first screen shows.
 QPixmap cachedPng(const QString& file);

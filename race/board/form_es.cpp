@@ -61,6 +61,7 @@ void FormEs::costruisciControlli() {
         b->setGeometry(caselle()[i].rect);
         if (i > 0) {
             b->setPicture(tema_.immagine(i));
+            b->setAccessibleName(QStringLiteral("Casella %1: %2").arg(i).arg(tema_.nome(i)));
             connect(b, &QAbstractButton::clicked, &corsa_,
                     [this, i] { corsa_.ScegliCasella(static_cast<qint16>(i)); });
         }
@@ -68,6 +69,8 @@ void FormEs::costruisciControlli() {
     };
     auto dado = [this](int i, const QString& testo) {
         auto* b = new platform::GraphicalButton(superficie_);
+        b->setAccessibleName(i == 0 ? QStringLiteral("Dado del segno")
+                                    : QStringLiteral("Dado del numero"));
         b->setObjectName(QStringLiteral("Dado_%1").arg(i));
         b->setGeometry(layout_tavola::dado(i));
         b->setFont(twips::arialGrassetto(PuntiDadi));
@@ -86,6 +89,7 @@ void FormEs::costruisciControlli() {
 
     command2_ = new platform::StandardButton(QStringLiteral("Lancia i dadi"), superficie_);
     command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setAccessibleName(command2_->text());
     command2_->setGeometry(lancio());
     command2_->setFont(twips::arialGrassetto(PuntiLancio));
     connect(command2_, &QAbstractButton::clicked, &corsa_, &Corsa::EseguiLancio);
@@ -95,6 +99,7 @@ void FormEs::costruisciControlli() {
     command3_->setGeometry(vittoria());
     command3_->setFont(twips::arialGrassetto(PuntiVittoria));
     command3_->setText(QStringLiteral("HO VINTO"));
+    command3_->setAccessibleName(command3_->text());
     connect(command3_, &QAbstractButton::clicked, &corsa_, &Corsa::DichiaraVittoria);
 
     for (int i = 11; i <= 30; ++i) {
@@ -125,10 +130,36 @@ void FormEs::Activate() {
     corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
 }
 
+namespace {
+
+// What a screen reader says of a square's colour, or of a die's face.
+QString diChi(Rgb colore) {
+    return colore == colori::Rosso   ? QStringLiteral("del rosso")
+           : colore == colori::Verde ? QStringLiteral("del verde")
+                                     : QStringLiteral("libera");
+}
+
+QString faccia(const QString& testo) {
+    return testo.isEmpty()               ? QStringLiteral("vuoto")
+           : testo == QLatin1String("+") ? QStringLiteral("più")
+           : testo == QLatin1String("-") ? QStringLiteral("meno")
+                                         : testo;
+}
+
+// Sets a description where it changes: each change is announced.
+void descrivi(QWidget* w, const QString& descrizione) {
+    if (w->accessibleDescription() != descrizione) {
+        w->setAccessibleDescription(descrizione);
+    }
+}
+
+} // namespace
+
 void FormEs::mostraCorsa() {
     const VistaCorsa& v = corsa_.vista();
     for (int i = 1; i <= 30; ++i) {
         command1_[i]->setFaceColour(v.coloreCasella[i]);
+        descrivi(command1_[i], diChi(v.coloreCasella[i]));
     }
     command1_[0]->setVisible(v.casellaZeroVisibile);
     superficie_->setGettoni(v.gettoneRossoVisibile, v.gettoneVerdeVisibile);
@@ -137,7 +168,12 @@ void FormEs::mostraCorsa() {
     }
     dado_[0]->setText(v.dadoSegno);
     dado_[1]->setText(v.dadoNumero);
+    descrivi(dado_[0], faccia(v.dadoSegno));
+    descrivi(dado_[1], faccia(v.dadoNumero));
     command2_->setEnabled(v.lancioAbilitato);
     command3_->setFaceColour(v.coloreVittoria);
+    descrivi(command3_, v.coloreVittoria == colori::Rosso   ? QStringLiteral("vinto dal rosso")
+                        : v.coloreVittoria == colori::Verde ? QStringLiteral("vinto dal verde")
+                                                            : QString());
     superficie_->setSfondo(v.sfondo);
 }

@@ -3,10 +3,33 @@
 #include "platform/widgets/bevel.h"
 #include "race/board/layout_tavola.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
+// The start box as a screen reader sees it: a button that draws nothing and takes neither the
+// mouse (the surface does) nor the keyboard (a label on the board takes no focus).
+class PartenzaAccessibile final : public QAbstractButton {
+public:
+    explicit PartenzaAccessibile(QWidget* parent) : QAbstractButton(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QLabel* pedinaAccessibile(QWidget* parent, const QString& nome, QRect dove) {
+    auto* l = new QLabel(parent);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setAccessibleName(nome);
+    l->setGeometry(dove);
+    return l;
+}
 
 // Everything the cube edges can touch, round caps included.
 QRect zonaSpigoli() {
@@ -25,6 +48,16 @@ QRect zonaSpigoli() {
 
 SuperficieTavola::SuperficieTavola(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Made before the buttons, so that they lie beneath them all.
+    partenza_ = new PartenzaAccessibile(this);
+    partenza_->setObjectName(QStringLiteral("Label2"));
+    partenza_->setAccessibleName(QStringLiteral("Casella di partenza"));
+    partenza_->setGeometry(layout_tavola::partenza());
+    connect(partenza_, &QAbstractButton::clicked, this, &SuperficieTavola::partenzaCliccata);
+    pedinaRossa_ =
+        pedinaAccessibile(this, QStringLiteral("Pedina rossa"), layout_tavola::gettoneRosso());
+    pedinaVerde_ =
+        pedinaAccessibile(this, QStringLiteral("Pedina verde"), layout_tavola::gettoneVerde());
 }
 
 void SuperficieTavola::setSfondo(Rgb colore) {
@@ -38,6 +71,8 @@ void SuperficieTavola::setGettoni(bool rosso, bool verde) {
     if (rosso != rosso_ || verde != verde_) {
         rosso_ = rosso;
         verde_ = verde;
+        pedinaRossa_->setVisible(rosso);
+        pedinaVerde_->setVisible(verde);
         update(layout_tavola::partenza());
     }
 }

@@ -4,9 +4,15 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QLabel;
+
 // The client area of a board. It paints what lies beneath the buttons (the start box, the dice
 // panel, the cube edges and the two tokens) on the background colour, and turns a click on the
-// start box, tokens included, into partenzaCliccata(). The buttons are its children.
+// start box, tokens included, into partenzaCliccata(). The buttons are its children. For a
+// screen reader the start box and the tokens are there too, as invisible children of their
+// own beneath the buttons: "Casella di partenza", which it can press, and the tokens while
+// they stand in it.
 class SuperficieTavola : public QWidget {
     Q_OBJECT
 
@@ -18,6 +24,7 @@ public:
     void setGettoni(bool rosso, bool verde);
     bool gettoneRosso() const { return rosso_; }
     bool gettoneVerde() const { return verde_; }
+    QAbstractButton* casellaDiPartenza() const { return partenza_; }
 
 signals:
     // A click (press and release) on the start box.
@@ -29,6 +36,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QAbstractButton* partenza_ = nullptr;
+    QLabel* pedinaRossa_ = nullptr;
+    QLabel* pedinaVerde_ = nullptr;
     Rgb sfondo_ = 0x00FFFF;
     bool rosso_ = true;
     bool verde_ = true;

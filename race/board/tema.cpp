@@ -76,6 +76,8 @@ platform::Picture immagineDado() {
 
 QIcon iconaFinestra(const platform::Picture& immagine) {
     QIcon icona(immagine.forDensity(1));
-    icona.addPixmap(immagine.forDensity(2));
+    if (const QPixmap doppia = immagine.forDensity(2); doppia.devicePixelRatio() > 1) {
+        icona.addPixmap(doppia); // where the pictures for denser screens are there
+    }
     return icona;
 }

@@ -42,15 +42,7 @@ sleep 0.5
 echo "seed $seed"
 "$exe" "$seed" >"$log" 2>&1 &
 pid=$!
-wait_for "the start screen" has_windows 1
-wait_for "the start screen's background" not_black 900 700
-click 328 360
-MENU=
-for _ in $(seq 100); do
-    MENU=$(menu_height) && break
-    sleep 0.1
-done
-[ -n "$MENU" ] || fail "no board after Avvio"
+open_board
 
 before=$(/usr/bin/python3 "$here/albero_accessibile.py" check) || { echo "$before"; fail "the board's tree"; }
 echo "$before"

@@ -107,15 +107,7 @@ play_case() {
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$dir/gioco/trevalo" >"$dir/game.log" 2>&1 &
     pid=$!
 
-    wait_for "the start screen" has_windows 1 || return 1
-    wait_for "the start screen's background" not_black 900 700 || return 1
-    click 328 360
-    MENU=
-    for _ in $(seq 100); do
-        MENU=$(menu_height) && break
-        sleep 0.1
-    done
-    [ -n "$MENU" ] || { fail "no board after Avvio"; return 1; }
+    open_board || return 1
 
     # A roll and its move; then the win, which nobody has passed 30 to claim.
     click 492 $((248 + MENU + 36))

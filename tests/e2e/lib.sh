@@ -76,6 +76,21 @@ menu_height() {
     return 1
 }
 
+# Waits for the start screen, presses "Avvio" and waits for the board; sets MENU to the height
+# of its menu bar. Fails (with the script's own fail) where either does not come.
+open_board() {
+    wait_for "the start screen" has_windows 1 || return 1
+    wait_for "the start screen's background" not_black 900 700 || return 1
+    click 328 360
+    MENU=
+    for _ in $(seq 100); do
+        MENU=$(menu_height) && return 0
+        sleep 0.1
+    done
+    fail "no board after Avvio"
+    return 1
+}
+
 # The number of the five first squares that show a player's colour (menu height in $MENU).
 coloured_squares() {
     local n=0 c i

@@ -34,19 +34,8 @@ start_xvfb
 "$exe" "$seed" >"$log" 2>&1 &
 pid=$!
 
-# The start screen, painted with its background colour.
-wait_for "the start screen" has_windows 1
-wait_for "the start screen's background" not_black 900 700
-echo "start screen up, background #$(pixel 900 700)"
-
-# "Avvio" opens a board; where its start box begins tells the height of the menu bar.
-click 328 360
-MENU=
-for _ in $(seq 100); do
-    MENU=$(menu_height) && break
-    sleep 0.1
-done
-[ -n "$MENU" ] || fail "no board after Avvio"
+# The start screen, painted with its background colour; "Avvio" opens a board.
+open_board
 echo "board up, menu bar $MENU px"
 
 # A roll from the start box reaches a square from 1 to 5: one of those clicks is the move.

@@ -79,6 +79,9 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=:$display
 unset WAYLAND_DISPLAY
+# No session bus: without one, a libdbus with dbus-launch installed would start a bus of its
+# own for the game, which outlives it and keeps strace waiting.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus
 export QT_QPA_PLATFORM=xcb
 
 strace -f -qq -e trace=openat,open,stat,statx,access,newfstatat,lstat -e signal=none \

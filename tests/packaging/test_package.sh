@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks what it declares and holds: its control
 # fields and dependencies, the program with its sounds, the launcher link, the desktop entry,
-# the metainfo and the icons; the desktop entry and the metainfo must pass the freedesktop
-# validators, and every library of the packaged program must be found.
+# the metainfo, the icons, the manual pages, the copyright and the changelog; Debian's lintian
+# and the pedantic AppStream check must find nothing, the desktop entry must pass its validator,
+# the manual pages must render without a warning, and every library of the packaged program
+# must be found.
 #
 # Usage: test_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -45,6 +47,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Each dependency as a bare package name, one a line.
 depends=$(field Depends | tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
 # libc6 and libstdc++6 come only from dpkg-shlibdeps: they show that it ran.
+# No maintainer scripts: the private sound library needs no ldconfig.
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p (Depends: $(field Depends))"
@@ -67,6 +70,7 @@ has - lib/trevalo/trevalo
 has - lib/trevalo/suoni/dado.wav
 has - lib/trevalo/suoni/vinto.wav
 has - lib/trevalo/libtrevalo_suono.so
+has - lib/trevalo/immagini-dense.rcc
 has l games/trevalo
 has - share/applications/$id.desktop
 has - share/metainfo/$id.metainfo.xml
@@ -74,11 +78,19 @@ for size in 16 24 32 48 64 128 256; do
     has - "share/icons/hicolor/${size}x$size/apps/$id.png"
 done
 has - share/icons/hicolor/scalable/apps/$id.svg
+has - share/man/man6/trevalo.6.gz
+has - share/man/it/man6/trevalo.6.gz
+has - share/doc/trevalo/copyright
+has - share/doc/trevalo/changelog.gz
+dpkg-deb -e "$deb" "$work/control"
+for script in preinst postinst prerm postrm; do
+    [ -e "$work/control/$script" ] && fail "the package has a $script script"
+done
 grep -q -- '-rwxr-xr-x .* \./usr/lib/trevalo/trevalo$' "$work/contents.txt" ||
     fail "the program is not executable by everyone"
 grep -qF './usr/games/trevalo -> ../lib/trevalo/trevalo' "$work/contents.txt" ||
     fail "the launcher is not a relative link to ../lib/trevalo/trevalo"
-allowed='^\./(usr/((lib|games|share|share/icons)/|lib/trevalo(/.*)?|games/trevalo|share/(applications|metainfo|icons/hicolor)(/.*)?)?)?$'
+allowed='^\./(usr/((lib|games|share|share/icons|share/doc|share/man)/|lib/trevalo(/.*)?|games/trevalo|share/(applications|metainfo|icons/hicolor|doc/trevalo|man/(it/)?man6)(/.*)?|share/man/it/)?)?$'
 if awk '{ print $6 }' "$work/contents.txt" | grep -vE "$allowed" >&2; then
     fail "package holds files outside the game's own places"
 fi
@@ -90,7 +102,26 @@ dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/$id.desktop
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+    { cat "$work/appstream.txt" >&2; fail "appstreamcli --pedantic rejects $id.metainfo.xml"; }
+grep -qF -- "<release version=\"$(field Version)\"" "$metainfo" ||
+    fail "the metainfo has no release $(field Version)"
+
+# Debian's own checker finds nothing to say (it only asks not to be run as root).
+if ! lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1; then
+    cat "$work/lintian.txt" >&2
+    fail "lintian"
+fi
+if grep -E '^[EW]: ' "$work/lintian.txt" >&2; then
+    fail "lintian found errors or warnings"
+fi
+
+# The manual pages render without a warning, in English and in Italian.
+for page in "$root/usr/share/man/man6/trevalo.6.gz" "$root/usr/share/man/it/man6/trevalo.6.gz"; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man warns about $(basename "$(dirname "$(dirname "$page")")")/trevalo.6"; }
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'trevalo' || fail "$page renders nothing"
+done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Exec)" = trevalo ] || fail "desktop entry Exec is '$(entry Exec)'"

@@ -239,7 +239,7 @@ public:
                     firstBoard, before, static_cast<long long>(warmUp.count()), after,
                     double(after - before) / 1024.0);
         std::fflush(stdout);
-        if (after - before > 2048) {
+        if (after - before > 2048 && !std::getenv("TREVALO_SOAK_MEMORY_REPORT_ONLY")) {
             fail("resident memory grew by more than 2 MiB");
             return 1;
         }

@@ -17,6 +17,11 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 start_xvfb
 
+# AddressSanitizer keeps freed memory aside on purpose (its quarantine, up to 256 MiB): in that
+# build resident memory says nothing about the game's own, and is only reported.
+if ldd "$game" | grep -q libasan; then
+    export TREVALO_SOAK_MEMORY_REPORT_ONLY=1
+fi
 echo "soak: seed $seed, $seconds s (replay: TREVALO_SOAK_SEED=$seed TREVALO_SOAK_SECONDS=$seconds)"
 log=$XDG_RUNTIME_DIR/game.log
 set +e
