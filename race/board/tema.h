@@ -12,8 +12,6 @@ public:
     // Board number 1 to 5: animals, road signs, tools, food, Halloween.
     explicit Tema(int numeroTavola);
 
-    // The resource folder of the board's pictures.
-    const QString& cartella() const { return cartella_; }
     // The picture of square i, 1 to 30.
     platform::Picture immagine(int casella) const;
     // Resource path of the 32 x 32 picture of square i.

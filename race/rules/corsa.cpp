@@ -85,6 +85,15 @@ void Corsa::pulisciCaselleMover() {
     }
 }
 
+// The end of every move click: the next roll is allowed, and the dice wait for the other player.
+Esito Corsa::finisciMossa() {
+    vista_.lancioAbilitato = true;
+    passaTurno();
+    QualeColore();
+    emit cambiata();
+    return Esito::Accettata;
+}
+
 Esito Corsa::ScegliCasella(qint16 i) {
     if (i != posizioneMover() || i < 1 || i > UltimaCasella) {
         return Esito::Rifiutata;
@@ -93,11 +102,7 @@ Esito Corsa::ScegliCasella(qint16 i) {
     pulisciCaselleMover();
     gettoneMover() = false;
     vista_.coloreCasella[i] = coloreMover();
-    vista_.lancioAbilitato = true;
-    passaTurno();
-    QualeColore();
-    emit cambiata();
-    return Esito::Accettata;
+    return finisciMossa();
 }
 
 Esito Corsa::ScegliPartenza() {
@@ -106,11 +111,7 @@ Esito Corsa::ScegliPartenza() {
     }
     pulisciCaselleMover();
     gettoneMover() = true;
-    vista_.lancioAbilitato = true;
-    passaTurno();
-    QualeColore();
-    emit cambiata();
-    return Esito::Accettata;
+    return finisciMossa();
 }
 
 Esito Corsa::DichiaraVittoria() {

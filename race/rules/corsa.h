@@ -63,6 +63,7 @@ private:
     void QualeColore();
     void CaricaColori();
     void pulisciCaselleMover();
+    Esito finisciMossa();
     void passaTurno() { turnoRosso_ = muoveRosso() ? Falso : Vero; }
 
     const platform::Services& servizi_;
