@@ -35,14 +35,15 @@ if ldd "$build/trevalo" | grep -q libasan; then
     asan=${asan:+$asan:}detect_leaks=0
 fi
 
-work=$build/e2e-guasti
-rm -rf "$work"
-mkdir -p "$work"
+# The game runs from a copy in a folder of its own under /tmp: the build folder may sit where
+# the other user cannot reach (a checkout in a private temporary folder, a home of mode 700).
+work=$(mktemp -d /tmp/trevalo-guasti.XXXXXX)
 chmod 755 "$work"
 pid=
 cleanup() {
     [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
     stop_xvfb
+    rm -rf "$work"
 }
 trap cleanup EXIT
 start_xvfb
