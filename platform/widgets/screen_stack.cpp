@@ -23,11 +23,6 @@ ScreenStack::ScreenStack() {
 }
 
 void ScreenStack::showScreen(QWidget* screen) {
-    if (isVisible()) {
-        // The stack lays a new screen out only later: sized now, its first frame is drawn at
-        // the window's size, not at a default size with a menu bar wrapped onto two rows.
-        screen->setGeometry(contentsRect());
-    }
     setCurrentIndex(addWidget(screen));
     if (!isVisible()) {
         // Without a window manager a full-screen request alone leaves the window at its

@@ -277,14 +277,28 @@ private:
 
     // ---- where things are ----
 
+    // The height of the menu bar, from where the white start box begins. The X server may be
+    // caught halfway through drawing the first frame, the box's top not yet white: the edge
+    // counts once two readings a moment apart agree.
     bool findMenu() {
-        for (int y = 16; y <= 60; ++y) {
-            if (d_.pixel(30, y) == 0xFFFFFF) {
-                menu_ = y - 16;
-                return true;
+        const auto edge = [this] {
+            for (int y = 16; y <= 60; ++y) {
+                if (d_.pixel(30, y) == 0xFFFFFF) {
+                    return y - 16;
+                }
             }
+            return -1;
+        };
+        const int first = edge();
+        if (first < 0) {
+            return false;
         }
-        return false;
+        sleepMs(200);
+        if (edge() != first) {
+            return false;
+        }
+        menu_ = first;
+        return true;
     }
 
     // A point of the board, given in its own pixels (below the menu bar).
