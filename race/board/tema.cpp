@@ -23,7 +23,7 @@ const QStringList Nomi[] = {
      QStringLiteral("martello"), QStringLiteral("coltellino"), QStringLiteral("forbici"),
      QStringLiteral("cacciavite e martello"), QStringLiteral("cazzuola"),
      QStringLiteral("attrezzi appesi"), QStringLiteral("pannello degli attrezzi"),
-     QStringLiteral("sega elettrica")},
+     QStringLiteral("trapano")},
     {QStringLiteral("mela"), QStringLiteral("arancia"), QStringLiteral("banana"),
      QStringLiteral("ciliegie"), QStringLiteral("pesca"), QStringLiteral("pizza"),
      QStringLiteral("hamburger"), QStringLiteral("anguria"), QStringLiteral("ananas"),
