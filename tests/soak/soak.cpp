@@ -457,6 +457,11 @@ private:
         }
         input("click Esci", [&] { d_.click(240, menu_ / 2); });
         if (!waitFor([&] { return exitQuestionOpen(); }, 5000)) {
+            // A click just before (on "Informazioni", or a roll that won) may open its box only
+            // now, and the menu takes no click under a box.
+            if (!d_.boxes().empty()) {
+                return true;
+            }
             return fail("no exit question after Esci");
         }
         return handleExitQuestion();
