@@ -536,7 +536,9 @@ private:
             return fail("a message box does not close");
         }
         const Rect strip{104, 24 + menu_, 505, 57}; // squares 1 to 9
-        const std::size_t before = d_.digest(strip);
+        // A "Nuovo" clicked just before may not have shown its board yet; its board and the one
+        // asked for now could then be the first one again, and nothing would seem to change.
+        const std::size_t before = settled(strip);
         input("click Nuovo (is it answering?)", [&] { d_.click(40, menu_ / 2); });
         if (!waitFor([&] { return d_.digest(strip) != before; }, 5000)) {
             return fail("no new board 5 s after Nuovo: the game does not answer");
@@ -548,6 +550,20 @@ private:
             std::fflush(stdout);
         }
         return true;
+    }
+
+    // The digest of a rectangle once the screen has stopped changing there: the same for
+    // 300 ms (at most 3 s).
+    std::size_t settled(Rect r) {
+        std::size_t last = d_.digest(r);
+        int same = 0;
+        for (int i = 0; i < 20 && same < 2; ++i) {
+            sleepMs(150);
+            const std::size_t now = d_.digest(r);
+            same = now == last ? same + 1 : 0;
+            last = now;
+        }
+        return last;
     }
 
     bool finish() {
