@@ -31,7 +31,8 @@ fi
 # LeakSanitizer can't run under strace, which watches the game for files written: in a build
 # with the sanitizers the leak check is left to the other runs of the real program.
 asan=${ASAN_OPTIONS:-}
-if ldd "$build/trevalo" | grep -q libasan; then
+# (ldd read whole: grep -q on a pipe may stop it early, and pipefail takes that for no match)
+if grep -q libasan <<<"$(ldd "$build/trevalo")"; then
     asan=${asan:+$asan:}detect_leaks=0
 fi
 

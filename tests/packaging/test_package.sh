@@ -120,7 +120,8 @@ fi
 for page in "$root/usr/share/man/man6/trevalo.6.gz" "$root/usr/share/man/it/man6/trevalo.6.gz"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man warns about $(basename "$(dirname "$(dirname "$page")")")/trevalo.6"; }
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q 'trevalo' || fail "$page renders nothing"
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
+    grep -q 'trevalo' <<<"$rendered" || fail "$page renders nothing"
 done
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }

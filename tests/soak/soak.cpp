@@ -519,8 +519,8 @@ private:
         return answerNo();
     }
 
-    // Closes any box (the exit question with No), then "Nuovo" must bring another board.
-    bool answers() {
+    // Closes any box (the exit question with No).
+    bool closeBoxes() {
         for (int i = 0; i < 20 && !d_.boxes().empty(); ++i) {
             if (d_.boxes().front() == exitBox_) {
                 if (!answerNo()) {
@@ -532,13 +532,28 @@ private:
                 waitFor([&] { return d_.boxes().empty(); }, 2000);
             }
         }
-        if (!d_.boxes().empty()) {
-            return fail("a message box does not close");
-        }
+        return d_.boxes().empty() || fail("a message box does not close");
+    }
+
+    // With no box open, "Nuovo" must bring another board.
+    bool answers() {
         const Rect strip{104, 24 + menu_, 505, 57}; // squares 1 to 9
         // A "Nuovo" clicked just before may not have shown its board yet; its board and the one
-        // asked for now could then be the first one again, and nothing would seem to change.
-        const std::size_t before = settled(strip);
+        // asked for now could then be the first one again, and nothing would seem to change. A
+        // click on "Informazioni" may likewise open its box only while the board settles.
+        std::size_t before = 0;
+        for (int round = 0;; ++round) {
+            if (!closeBoxes()) {
+                return false;
+            }
+            before = settled(strip);
+            if (d_.boxes().empty()) {
+                break;
+            }
+            if (round == 5) {
+                return fail("a message box keeps opening");
+            }
+        }
         input("click Nuovo (is it answering?)", [&] { d_.click(40, menu_ / 2); });
         if (!waitFor([&] { return d_.digest(strip) != before; }, 5000)) {
             return fail("no new board 5 s after Nuovo: the game does not answer");

@@ -19,7 +19,8 @@ start_xvfb
 
 # AddressSanitizer keeps freed memory aside on purpose (its quarantine, up to 256 MiB): in that
 # build resident memory says nothing about the game's own, and is only reported.
-if ldd "$game" | grep -q libasan; then
+# (ldd read whole: grep -q on a pipe may stop it early, and pipefail takes that for no match)
+if grep -q libasan <<<"$(ldd "$game")"; then
     export TREVALO_SOAK_MEMORY_REPORT_ONLY=1
 fi
 echo "soak: seed $seed, $seconds s (replay: TREVALO_SOAK_SEED=$seed TREVALO_SOAK_SECONDS=$seconds)"
