@@ -82,9 +82,15 @@ open_board() {
     wait_for "the start screen" has_windows 1 || return 1
     wait_for "the start screen's background" not_black 900 700 || return 1
     click 328 360
+    # A reading taken while the X server is still drawing the board's first frame can find the
+    # white too low: the height counts once two readings 0.2 s apart agree.
+    local first
     MENU=
     for _ in $(seq 100); do
-        MENU=$(menu_height) && return 0
+        if first=$(menu_height); then
+            sleep 0.2
+            MENU=$(menu_height) && [ "$MENU" = "$first" ] && return 0
+        fi
         sleep 0.1
     done
     fail "no board after Avvio"
