@@ -6,10 +6,10 @@
 #include "platform/core/services.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
-#include "race/board/form_es.h"
+#include "race/board/schermo_tavola.h"
 #include "shell/apertura_tavole.h"
-#include "shell/applicazione.h"
-#include "shell/contesto.h"
+#include "shell/programma.h"
+#include "shell/servizi_e_finestra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,10 +45,10 @@ public:
     void play(const QString&) override {}
 };
 
-// The board on screen: the one visible FormEs that is not `old`.
-FormEs* newBoard(const platform::ScreenStack& window, const FormEs* old) {
+// The board on screen: the one visible SchermoTavola that is not `old`.
+SchermoTavola* newBoard(const platform::ScreenStack& window, const SchermoTavola* old) {
     for (QWidget* w : window.screens()) {
-        auto* f = qobject_cast<FormEs*>(w);
+        auto* f = qobject_cast<SchermoTavola*>(w);
         if (f && f != old && f->isVisible()) {
             return f;
         }
@@ -60,22 +60,22 @@ FormEs* newBoard(const platform::ScreenStack& window, const FormEs* old) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PreparaApplicazione(app);
+    preparaApplicazione(app);
     platform::UniformSource random(platform::clockSeed());
     platform::ModalMessageBox messages;
     Silence sound;
     const platform::Services services{random, messages, sound, [] { return QString(); }, [] {}};
     platform::ScreenStack window;
-    const Contesto contesto{services, window};
+    const ServiziEFinestra gioco{services, window};
     const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
 
-    FormEs* board = ApriTavola(1, nullptr, contesto);
+    SchermoTavola* board = apriTavola(1, nullptr, gioco);
     settle();
     long kib10 = -1;
     qsizetype widgets10 = -1;
     for (int i = 1; i <= total; ++i) {
-        board->MenuNuovo()->trigger(); // the menu's own path: Nuovo(board)
-        FormEs* next = newBoard(window, board);
+        board->menuNuovo()->trigger(); // the menu's own path
+        SchermoTavola* next = newBoard(window, board);
         if (!next) {
             std::fprintf(stderr, "steadiness: no board after change %d\n", i);
             return 1;

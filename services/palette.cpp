@@ -26,7 +26,7 @@ const Palette ColoriAvvio = {
     16711935, // 18 #FF00FF magenta
 };
 
-const Palette ColoriEs = {
+const Palette ColoriTavola = {
     12632319, // 1  #FFC0C0 light pink
     8421631,  // 2  #FF8080 salmon
     12632319, // 3  #FFC0C0 light pink
@@ -48,11 +48,11 @@ const Palette ColoriEs = {
 };
 
 int estraiPosizione(platform::RandomSource& generatore) {
-    return generatore.Estrai(18) + 1;
+    return generatore.draw(18) + 1;
 }
 
 Rgb colore(const Palette& palette, int posizione) {
-    return colori::daNumeroPiattaforma(palette.at(static_cast<std::size_t>(posizione - 1)));
+    return colori::daBgr(palette.at(static_cast<std::size_t>(posizione - 1)));
 }
 
 Rgb estraiColore(platform::RandomSource& generatore, const Palette& palette) {

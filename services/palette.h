@@ -9,8 +9,8 @@ class RandomSource;
 #include <array>
 #include <cstdint>
 
-// The background palettes: 18 light and bright colours each, stored as the platform holds them
-// (red in the low byte). A colour standing at several positions is drawn more often.
+// The background palettes: 18 light and bright colours each, written blue-green-red (red in the
+// low byte, see colori::daBgr). A colour standing at several positions is drawn more often.
 namespace palette {
 
 using Palette = std::array<std::uint32_t, 18>;
@@ -18,9 +18,9 @@ using Palette = std::array<std::uint32_t, 18>;
 // The start screen.
 extern const Palette ColoriAvvio;
 // The five race boards.
-extern const Palette ColoriEs;
+extern const Palette ColoriTavola;
 
-// Position p from 1 to 18: Estrai(18) + 1.
+// A position from 1 to 18, drawn from the generator.
 int estraiPosizione(platform::RandomSource& generatore);
 
 // The colour at position p (1 to 18) of a palette.

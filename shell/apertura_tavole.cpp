@@ -2,33 +2,36 @@
 
 #include "platform/core/services.h"
 #include "platform/widgets/screen_stack.h"
-#include "race/board/form_es.h"
-#include "shell/contesto.h"
-#include "shell/modulo1.h"
+#include "race/board/schermo_tavola.h"
+#include "shell/informazioni_e_uscita.h"
+#include "shell/servizi_e_finestra.h"
 
-int TavolaDaAprire(int corrente, int estratto) {
-    // n names board n, except the current board's own number, which names the board after it.
-    return estratto != corrente ? estratto : corrente % 5 + 1;
+int estraiTavola(platform::RandomSource& generatore) {
+    return generatore.draw(NumeroTavole) + 1;
 }
 
-FormEs* ApriTavola(int numeroTavola, QWidget* richiedente, const Contesto& contesto) {
-    auto* tavola = new FormEs(numeroTavola, contesto.servizi);
-    QObject::connect(tavola, &FormEs::nuovoRichiesto, tavola,
-                     [tavola, contesto] { Nuovo(tavola, contesto); });
-    QObject::connect(
-        tavola, &FormEs::informazioniRichieste, tavola,
-        [&messaggi = contesto.servizi.messageBox] { Modulo1::MostraInformazioni(messaggi); });
-    QObject::connect(tavola, &FormEs::uscitaRichiesta, tavola,
-                     [&servizi = contesto.servizi] { Modulo1::ChiediUscita(servizi); });
-    contesto.schermi.showScreen(tavola);
-    tavola->Activate();
+int tavolaDopoNuovo(int corrente, int estratto) {
+    // n names board n, except the current board's own number, which names the board after it.
+    return estratto != corrente ? estratto : corrente % NumeroTavole + 1;
+}
+
+SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco) {
+    auto* tavola = new SchermoTavola(numeroTavola, gioco.servizi);
+    QObject::connect(tavola, &SchermoTavola::nuovoRichiesto, tavola,
+                     [tavola, gioco] { cambiaTavola(tavola, gioco); });
+    QObject::connect(tavola, &SchermoTavola::informazioniRichieste, tavola,
+                     [&messaggi = gioco.servizi.messageBox] { mostraInformazioni(messaggi); });
+    QObject::connect(tavola, &SchermoTavola::uscitaRichiesta, tavola,
+                     [&servizi = gioco.servizi] { chiediUscita(servizi); });
+    gioco.finestra.showScreen(tavola);
+    tavola->iniziaCorsa();
     if (richiedente) {
         richiedente->close();
     }
     return tavola;
 }
 
-void Nuovo(FormEs* corrente, const Contesto& contesto) {
-    const int n = contesto.servizi.random.Estrai(5) + 1;
-    ApriTavola(TavolaDaAprire(corrente->numeroTavola(), n), corrente, contesto);
+void cambiaTavola(SchermoTavola* corrente, const ServiziEFinestra& gioco) {
+    const int n = estraiTavola(gioco.servizi.random);
+    apriTavola(tavolaDopoNuovo(corrente->numeroTavola(), n), corrente, gioco);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
-struct Contesto;
+struct ServiziEFinestra;
 class QWidget;
-class FormEs;
+class SchermoTavola;
+namespace platform {
+class RandomSource;
+}
+
+// A board number drawn at random, 1 to 5: "Avvio" and "Nuovo" both draw one.
+int estraiTavola(platform::RandomSource& generatore);
 
 // Opens board n (1 to 5) and closes the screen that asked for it, if any, in that order: at
-// every moment a screen of the program is open. The new board starts a fresh race.
-FormEs* ApriTavola(int numeroTavola, QWidget* richiedente, const Contesto& contesto);
+// every moment a screen of the program is open. The new board starts a fresh race, and its menu
+// leads to cambiaTavola and to the information and exit questions.
+SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco);
 
 // "Nuovo" on a board: another board drawn by the board's own table, and a fresh race there.
-void Nuovo(FormEs* corrente, const Contesto& contesto);
+void cambiaTavola(SchermoTavola* corrente, const ServiziEFinestra& gioco);
 
 // The board that "Nuovo" opens from board c (1 to 5) for the drawn number n (1 to 5): board n,
 // or the board after c where n is c itself.
-int TavolaDaAprire(int corrente, int estratto);
+int tavolaDopoNuovo(int corrente, int estratto);

@@ -2,15 +2,13 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
-#include "shell/applicazione.h"
 #include "shell/programma.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    PreparaApplicazione(app);
-    platform::UniformSource generatore; // Main seeds it from the clock
-    return EseguiProgramma(generatore,
+    platform::UniformSource generatore;
+    return eseguiProgramma(generatore,
                            platform::programFolder() + QStringLiteral("/" TREVALO_SOUND_LIBRARY));
 }

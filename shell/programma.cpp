@@ -6,21 +6,69 @@
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/program_end.h"
 #include "platform/widgets/screen_stack.h"
-#include "shell/contesto.h"
-#include "shell/modulo1.h"
+#include "race/board/tema.h"
+#include "services/titolo.h"
+#include "shell/schermo_avvio.h"
+#include "shell/servizi_e_finestra.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QResource>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
 
-int EseguiProgramma(platform::RandomSource& generatore, const QString& soundLibrary) {
+void preparaApplicazione(QApplication& app) {
+    // One style everywhere, so that the desktop's theme cannot change the look of the board.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setApplicationName(QStringLiteral("trevalo"));
+    QApplication::setApplicationDisplayName(TitoloGioco);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trevalo"));
+    // The pictures for denser screens, beside the program, opened only where a screen is
+    // denser than 100 %: opening them costs half a megabyte of resident memory. Without them a
+    // denser screen shows the 32 x 32 pictures enlarged.
+    const auto apriImmaginiDense = [](QScreen* schermo) {
+        const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
+        if (!aperte && schermo->devicePixelRatio() > 1.0) {
+            QResource::registerResource(platform::programFolder() +
+                                        QStringLiteral("/immagini-dense.rcc"));
+        }
+    };
+    for (QScreen* schermo : QGuiApplication::screens()) {
+        apriImmaginiDense(schermo);
+    }
+    QObject::connect(&app, &QGuiApplication::screenAdded, &app, apriImmaginiDense);
+    QApplication::setWindowIcon(iconaFinestra(immagineDado()));
+
+    // Qt's own texts (the message boxes' buttons) in the desktop's language.
+    auto* traduzione = new QTranslator(&app);
+    if (traduzione->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(traduzione);
+    }
+}
+
+int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibrary) {
+    preparaApplicazione(*qApp);
     // Made in this order, they go in the opposite one when the program ends: the screens
     // first, then the sound player with the audio system, all before the application object.
     platform::ModalMessageBox messaggi;
     platform::LibrarySoundPlayer suoni(soundLibrary);
     const platform::Services servizi{generatore, messaggi, suoni, &platform::programFolder,
                                      &platform::endProgram};
-    platform::ScreenStack schermi;
-    schermi.setWindowTitle(QStringLiteral("Trevalo")); // the name in the task bar
+    platform::ScreenStack finestra;
+    finestra.setWindowTitle(TitoloGioco); // the name in the task bar
 
-    Modulo1::Main({servizi, schermi});
+    iniziaGioco({servizi, finestra});
     return QApplication::exec();
+}
+
+void iniziaGioco(const ServiziEFinestra& gioco) {
+    gioco.servizi.random.seed(platform::clockSeed());
+    gioco.finestra.showScreen(new SchermoAvvio(gioco));
 }

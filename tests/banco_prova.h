@@ -16,7 +16,7 @@
 
 namespace prova {
 
-// The value r that makes Estrai(k) give n: the middle of n's interval.
+// The value r that makes draw(k) give n: the middle of n's interval.
 inline double valore(int n, int k) {
     return (n + 0.5) / k;
 }
@@ -64,11 +64,11 @@ public:
         r_.valori.pop_front();
         return v;
     }
-    int Estrai(int k) override {
+    int draw(int k) override {
         if (!seminato_) {
             r_.eventi << QStringLiteral("estrai %1").arg(k);
         }
-        return RandomSource::Estrai(k);
+        return RandomSource::draw(k);
     }
     void seme(std::uint64_t s) { seminato_.emplace(s); }
 
@@ -126,7 +126,7 @@ public:
     Banco(const Banco&) = delete;
     Banco& operator=(const Banco&) = delete;
 
-    // Scripts the next draw so that Estrai(k) gives n.
+    // Scripts the next draw so that draw(k) gives n.
     void estrai(int n, int k) { registro.valori.push_back(valore(n, k)); }
     void seme(std::uint64_t s) { generatore.seme(s); }
 

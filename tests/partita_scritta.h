@@ -18,12 +18,19 @@ namespace prova {
 // What a script does on the board: by default the rule calls; a screen test clicks instead.
 struct Azioni {
     std::function<void()> lancio, partenza, vittoria;
-    std::function<void(qint16)> casella;
+    std::function<void(int)> casella;
 };
 
-inline Azioni azioniDi(Corsa& c) {
-    return {[&c] { c.EseguiLancio(); }, [&c] { c.ScegliPartenza(); },
-            [&c] { c.DichiaraVittoria(); }, [&c](qint16 i) { c.ScegliCasella(i); }};
+// The rule calls; an accepted win claim logs its winner: "vince R" or "vince V".
+inline Azioni azioniDi(Banco& banco, Corsa& c) {
+    const auto vittoria = [&banco, &c] {
+        if (const auto vincitore = c.DichiaraVittoria()) {
+            banco.registro.eventi << (*vincitore == Giocatore::Rosso ? QStringLiteral("vince R")
+                                                                     : QStringLiteral("vince V"));
+        }
+    };
+    return {[&c] { c.EseguiLancio(); }, [&c] { c.ScegliPartenza(); }, vittoria,
+            [&c](int i) { c.ScegliCasella(i); }};
 }
 
 // Plays moves on a race already under way: "L40 C4 P ...".
@@ -36,7 +43,7 @@ inline void giocaMosse(Banco& banco, const Azioni& a, const QStringList& mosse) 
             a.lancio();
             break;
         case 'C':
-            a.casella(static_cast<qint16>(m.mid(1).toInt()));
+            a.casella(m.mid(1).toInt());
             break;
         case 'P':
             a.partenza();
@@ -66,18 +73,7 @@ inline void gioca(Banco& banco, const std::function<void()>& nuovaPartita, const
 
 inline void gioca(Banco& banco, Corsa& c, const QString& script) {
     gioca(
-        banco, [&c] { c.NuovaPartita(); }, azioniDi(c), script);
-}
-
-// Everything a race holds, to check that a refused click changed nothing at all.
-struct Istantanea {
-    VistaCorsa vista;
-    qint16 rosso, verde, turno, numero;
-    bool operator==(const Istantanea&) const = default;
-};
-
-inline Istantanea istantanea(const Corsa& c) {
-    return {c.vista(), c.PosRosso(), c.PosVerde(), c.TurnoRosso(), c.NumeroDado()};
+        banco, [&c] { c.NuovaPartita(); }, azioniDi(banco, c), script);
 }
 
 // The coloured squares, e.g. "R4 V2", in square order.

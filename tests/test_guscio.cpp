@@ -1,16 +1,16 @@
 // Start-up, the start screen, changing boards, and the information and exit questions.
 
-#include "banco_prova.h"
-#include "partita_scritta.h"
+#include "clic_sulla_tavola.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
-#include "race/board/form_es.h"
+#include "race/board/schermo_tavola.h"
 #include "race/board/tema.h"
 #include "shell/apertura_tavole.h"
-#include "shell/contesto.h"
-#include "shell/form_avvio.h"
-#include "shell/modulo1.h"
+#include "shell/informazioni_e_uscita.h"
+#include "shell/programma.h"
+#include "shell/schermo_avvio.h"
+#include "shell/servizi_e_finestra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,31 +37,31 @@ void eliminaChiusi() {
 // The shell as the program makes it: the services (here the bench) and the one window.
 struct Guscio {
     Banco banco;
-    platform::ScreenStack schermi;
-    const Contesto contesto{banco.servizi, schermi};
+    platform::ScreenStack finestra;
+    const ServiziEFinestra gioco{banco.servizi, finestra};
 
-    QList<QWidget*> aperti() const { return schermi.screens(); }
+    QList<QWidget*> aperti() const { return finestra.screens(); }
 
     // The one board open, once the screens that closed have gone.
-    FormEs* tavolaAperta() {
+    SchermoTavola* tavolaAperta() {
         eliminaChiusi();
         const auto a = aperti();
-        return a.size() == 1 ? qobject_cast<FormEs*>(a.first()) : nullptr;
+        return a.size() == 1 ? qobject_cast<SchermoTavola*>(a.first()) : nullptr;
     }
 
     // Opens board c as "Avvio" would, with the new race's two draws scripted: red moves first.
-    FormEs* apri(int c) {
+    SchermoTavola* apri(int c) {
         banco.estrai(0, 18);
         banco.estrai(1, 2);
-        return ApriTavola(c, nullptr, contesto);
+        return apriTavola(c, nullptr, gioco);
     }
 
     // "Nuovo" on board b with the draw n (1 to 5); the new race as in apri().
-    FormEs* nuovo(FormEs* b, int n) {
+    SchermoTavola* nuovo(SchermoTavola* b, int n) {
         banco.estrai(n - 1, 5);
         banco.estrai(0, 18);
         banco.estrai(1, 2);
-        b->MenuNuovo()->trigger();
+        b->menuNuovo()->trigger();
         return tavolaAperta();
     }
 };
@@ -118,30 +118,30 @@ void TestGuscio::avvioEOrdineDelleEstrazioni() {
                              0.5,  // the board: 3
                              0.99, // the board's colour: position 18, #FF00FF
                              0.7}; // the first mover: red
-    Modulo1::Main(g.contesto);
-    auto* avvio = qobject_cast<FormAvvio*>(g.aperti().value(0));
+    iniziaGioco(g.gioco);
+    auto* avvio = qobject_cast<SchermoAvvio*>(g.aperti().value(0));
     QVERIFY(avvio);
     QCOMPARE(avvio->palette().color(QPalette::Window), QColor(0xFFC0C0));
     // One full-screen window without frame holds the screens.
-    QVERIFY(g.schermi.isVisible() && g.schermi.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(g.schermi.geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(avvio->geometry(), g.schermi.rect());
-    QVERIFY(QTest::qWaitForWindowActive(&g.schermi));
-    QCOMPARE(QApplication::focusWidget(), avvio->Command1());
+    QVERIFY(g.finestra.isVisible() && g.finestra.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(g.finestra.geometry(), QGuiApplication::primaryScreen()->geometry());
+    QCOMPARE(avvio->geometry(), g.finestra.rect());
+    QVERIFY(QTest::qWaitForWindowActive(&g.finestra));
+    QCOMPARE(QApplication::focusWidget(), avvio->bottoneAvvio());
 
-    QPointer<FormAvvio> chiuso = avvio;
-    QTest::mouseClick(avvio->Command1(), Qt::LeftButton);
-    FormEs* tavola = g.tavolaAperta();
+    QPointer<SchermoAvvio> chiuso = avvio;
+    QTest::mouseClick(avvio->bottoneAvvio(), Qt::LeftButton);
+    SchermoTavola* tavola = g.tavolaAperta();
     QVERIFY(chiuso.isNull()); // the start screen is gone for good
     QVERIFY(tavola);
     QCOMPARE(tavola->numeroTavola(), 3);
     QCOMPARE(tavola->corsa().vista().sfondo, Rgb(0xFF00FF));
-    QCOMPARE(tavola->corsa().TurnoRosso(), Corsa::Vero);
+    QCOMPARE(tavola->corsa().turno(), Giocatore::Rosso);
 
     // Then a roll and a "Nuovo": number and sign; board number, colour and first mover.
     banco.estrai(2, 6);
     banco.estrai(0, 3);
-    tavola->corsa().EseguiLancio();
+    tavola->bottoneLancio()->click();
     QCOMPARE(g.nuovo(tavola, 1)->numeroTavola(), 1);
     QCOMPARE(banco.conPrefissi({"seme", "estrai"}),
              QStringList({"seme", "estrai 18", "estrai 5", "estrai 18", "estrai 2", "estrai 6",
@@ -165,29 +165,29 @@ void TestGuscio::avvioSceglieLaTavola() {
     QFETCH(double, r);
     Guscio g;
     g.banco.registro.valori = {0.0, r, 0.0, 0.0};
-    Modulo1::Main(g.contesto);
-    auto* avvio = qobject_cast<FormAvvio*>(g.aperti().value(0));
+    iniziaGioco(g.gioco);
+    auto* avvio = qobject_cast<SchermoAvvio*>(g.aperti().value(0));
     QVERIFY(avvio);
-    avvio->Command1()->click();
+    avvio->bottoneAvvio()->click();
     QVERIFY(g.tavolaAperta());
     QTEST(g.tavolaAperta()->numeroTavola(), "tavola");
 }
 
 void TestGuscio::schermoDiAvvio() {
     Banco banco;
-    platform::ScreenStack schermi;
+    platform::ScreenStack finestra;
     banco.registro.valori = {9.5 / 18}; // position 10: green on the start screen
-    FormAvvio avvio({banco.servizi, schermi});
+    SchermoAvvio avvio({banco.servizi, finestra});
     QCOMPARE(avvio.palette().color(QPalette::Window), QColor(0x00C000));
-    QCOMPARE(avvio.Label2(0)->text(), QString("Pirolenta"));
-    QCOMPARE(avvio.Label2(0)->geometry(), QRect(96, 48, 481, 241));
-    QCOMPARE(avvio.Label2(0)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    QCOMPARE(avvio.Label2(1)->text(), QString("Calvestri"));
-    QCOMPARE(avvio.Label2(1)->geometry(), QRect(176, 24, 329, 57));
-    QCOMPARE(avvio.Command1()->text(), QString("Avvio"));
-    QCOMPARE(avvio.Command1()->geometry(), QRect(216, 320, 225, 81));
-    QVERIFY(!avvio.Command1()->picture().isNull());
-    for (QLabel* l : {avvio.Label2(0), avvio.Label2(1)}) {
+    QCOMPARE(avvio.titolo()->text(), QString("Pirolenta"));
+    QCOMPARE(avvio.titolo()->geometry(), QRect(96, 48, 481, 241));
+    QCOMPARE(avvio.titolo()->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QCOMPARE(avvio.sottotitolo()->text(), QString("Calvestri"));
+    QCOMPARE(avvio.sottotitolo()->geometry(), QRect(176, 24, 329, 57));
+    QCOMPARE(avvio.bottoneAvvio()->text(), QString("Avvio"));
+    QCOMPARE(avvio.bottoneAvvio()->geometry(), QRect(216, 320, 225, 81));
+    QVERIFY(!avvio.bottoneAvvio()->picture().isNull());
+    for (QLabel* l : {avvio.titolo(), avvio.sottotitolo()}) {
         QVERIFY(!l->autoFillBackground()); // drawn straight on the background
         QVERIFY(l->font().bold());
     }
@@ -199,7 +199,7 @@ void TestGuscio::nuovoNonTieneMaiLaTavola() {
         QSet<int> raggiunte;
         for (int n = 1; n <= 5; ++n) {
             Guscio g;
-            FormEs* nuova = g.nuovo(g.apri(corrente), n);
+            SchermoTavola* nuova = g.nuovo(g.apri(corrente), n);
             QVERIFY(nuova);
             QVERIFY2(nuova->numeroTavola() != corrente,
                      qPrintable(QString("FormEs%1, n = %2").arg(corrente).arg(n)));
@@ -214,9 +214,9 @@ void TestGuscio::nuovoNonTieneMaiLaTavola() {
     }
     // The draw of the current board's own number opens the board after it, FormEs1 after
     // FormEs5.
-    QCOMPARE(TavolaDaAprire(5, 5), 1);
-    QCOMPARE(TavolaDaAprire(4, 4), 5);
-    QCOMPARE(TavolaDaAprire(1, 1), 2);
+    QCOMPARE(tavolaDopoNuovo(5, 5), 1);
+    QCOMPARE(tavolaDopoNuovo(4, 4), 5);
+    QCOMPARE(tavolaDopoNuovo(1, 1), 2);
 }
 
 void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
@@ -226,7 +226,7 @@ void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
     for (int c = 1; c <= 5; ++c) {
         int conta[6] = {};
         for (int i = 0; i < N; ++i) {
-            ++conta[TavolaDaAprire(c, banco.generatore.Estrai(5) + 1)];
+            ++conta[tavolaDopoNuovo(c, banco.generatore.draw(5) + 1)];
         }
         QCOMPARE(conta[c], 0);
         for (int b = 1; b <= 5; ++b) {
@@ -246,29 +246,29 @@ void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
 void TestGuscio::nuovoLasciaLaCorsaSenzaDomande() {
     Guscio g;
     Banco& banco = g.banco;
-    FormEs* tavola = g.apri(2);
-    giocaMosse(banco, azioniDi(tavola->corsa()), "L40 C4 L30 C3 L20");
+    SchermoTavola* tavola = g.apri(2);
+    giocaMosse(banco, clicSu(*tavola), "L40 C4 L30 C3 L20");
     banco.estrai(4, 5); // board 5
     banco.estrai(0, 18);
     banco.estrai(0, 2); // green first
-    tavola->MenuNuovo()->trigger();
-    FormEs* nuova = g.tavolaAperta();
+    tavola->menuNuovo()->trigger();
+    SchermoTavola* nuova = g.tavolaAperta();
     QVERIFY(nuova);
     QCOMPARE(nuova->numeroTavola(), 5);
     QVERIFY(banco.registro.messaggi.isEmpty());
     const VistaCorsa& v = nuova->corsa().vista();
     QCOMPARE(caselleColorate(v), QString());
-    QVERIFY(v.lancioAbilitato && v.gettoneRossoVisibile && v.gettoneVerdeVisibile);
+    QVERIFY(v.lancioAbilitato && v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza);
     QCOMPARE(v.dadoSegno + v.dadoNumero, QString());
     QCOMPARE(v.coloreDadi, colori::Verde);
     QCOMPARE(nuova->corsa().PosRosso() + nuova->corsa().PosVerde(), 0);
-    QVERIFY(QTest::qWaitForWindowActive(&g.schermi));
-    QCOMPARE(QApplication::focusWidget(), nuova->Command1(10));
+    QVERIFY(QTest::qWaitForWindowActive(&g.finestra));
+    QCOMPARE(QApplication::focusWidget(), nuova->casella(10));
 }
 
 void TestGuscio::sostituzioneMostraPrimaLaNuova() {
     Guscio g;
-    FormEs* vecchia = g.apri(1);
+    SchermoTavola* vecchia = g.apri(1);
     QList<QWidget*> apertiAllaChiusura;
     bool nuovaVisibile = false;
     struct Spia : QObject {
@@ -283,12 +283,12 @@ void TestGuscio::sostituzioneMostraPrimaLaNuova() {
     spia.allaChiusura = [&] {
         apertiAllaChiusura = g.aperti();
         nuovaVisibile =
-            g.schermi.currentWidget() != vecchia && g.schermi.currentWidget()->isVisible();
+            g.finestra.currentWidget() != vecchia && g.finestra.currentWidget()->isVisible();
     };
     vecchia->installEventFilter(&spia);
-    QPointer<FormEs> vecchiaPtr = vecchia;
+    QPointer<SchermoTavola> vecchiaPtr = vecchia;
 
-    FormEs* nuova = g.nuovo(vecchia, 4);
+    SchermoTavola* nuova = g.nuovo(vecchia, 4);
     // While the old board closes, the new one is already on the screen beside it.
     QCOMPARE(apertiAllaChiusura.size(), 2);
     QVERIFY(nuovaVisibile);
@@ -301,10 +301,10 @@ void TestGuscio::sostituzioneMostraPrimaLaNuova() {
 void TestGuscio::rotazioniNonAccumulano() {
     Guscio g;
     g.banco.seme(5);
-    FormEs* tavola = ApriTavola(1, nullptr, g.contesto);
+    SchermoTavola* tavola = apriTavola(1, nullptr, g.gioco);
     auto ruota = [&](int volte) {
         for (int i = 0; i < volte; ++i) {
-            tavola->MenuNuovo()->trigger();
+            tavola->menuNuovo()->trigger();
             tavola = g.tavolaAperta();
             QVERIFY(tavola);
         }
@@ -313,13 +313,13 @@ void TestGuscio::rotazioniNonAccumulano() {
     const auto dopoDue = QApplication::allWidgets().size();
     ruota(198);
     QCOMPARE(QApplication::allWidgets().size(), dopoDue);
-    QCOMPARE(g.schermi.count(), 1);
+    QCOMPARE(g.finestra.count(), 1);
 }
 
 void TestGuscio::iconaDellaFinestra() {
     Guscio g;
     const auto icona = [&g] {
-        return g.schermi.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+        return g.finestra.windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
     };
     const QImage dado =
         immagineDado().forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -328,14 +328,14 @@ void TestGuscio::iconaDellaFinestra() {
     QVERIFY(dado != smiley);
 
     g.banco.registro.valori = {0.0};
-    Modulo1::Main(g.contesto);
+    iniziaGioco(g.gioco);
     QCOMPARE(icona(), dado);
 
     g.banco.estrai(0, 5);
     g.banco.estrai(0, 18);
     g.banco.estrai(0, 2);
-    qobject_cast<FormAvvio*>(g.aperti().value(0))->Command1()->click();
-    FormEs* tavola = g.tavolaAperta();
+    qobject_cast<SchermoAvvio*>(g.aperti().value(0))->bottoneAvvio()->click();
+    SchermoTavola* tavola = g.tavolaAperta();
     QVERIFY(tavola);
     QCoreApplication::processEvents();
     QCOMPARE(icona(), smiley);
@@ -348,21 +348,21 @@ void TestGuscio::iconaDellaFinestra() {
 
 void TestGuscio::informazioni() {
     Guscio g;
-    FormEs* tavola = g.apri(4);
-    giocaMosse(g.banco, azioniDi(tavola->corsa()), "L40 C4 L20");
-    const VistaCorsa prima = tavola->corsa().vista();
+    SchermoTavola* tavola = g.apri(4);
+    giocaMosse(g.banco, clicSu(*tavola), "L40 C4 L20");
+    const Corsa prima = tavola->corsa();
     const int eventiPrima = g.banco.registro.eventi.size();
 
-    tavola->MenuInformazioni()->trigger();
+    tavola->menuInformazioni()->trigger();
 
     QCOMPARE(g.banco.registro.messaggi.size(), 1);
     const auto& m = g.banco.registro.messaggi.first();
-    QCOMPARE(m.testo, QString("Morvantelli  \r\n ----------------------- \r\n") + Modulo1::SitoWeb +
-                          "\r\nmail: " + Modulo1::IndirizzoMail);
+    QCOMPARE(m.testo, QString("Morvantelli  \r\n ----------------------- \r\n") + SitoWeb +
+                          "\r\nmail: " + IndirizzoMail);
     QCOMPARE(m.testo.split("\r\n").size(), 4);
     QCOMPARE(m.flags, 64);
     QCOMPARE(m.titolo, QString("Trevalo"));
-    QVERIFY(tavola->corsa().vista() == prima);
+    QVERIFY(tavola->corsa() == prima);
     QCOMPARE(g.banco.registro.eventi.size(), eventiPrima + 1); // the message, nothing else
 }
 
@@ -377,14 +377,13 @@ void TestGuscio::uscita() {
     QFETCH(int, risposta);
     QFETCH(bool, fine);
     Guscio g;
-    FormEs* tavola = g.apri(3);
-    giocaMosse(g.banco, azioniDi(tavola->corsa()), "L20 C2 L30");
-    const VistaCorsa prima = tavola->corsa().vista();
-    const qint16 turno = tavola->corsa().TurnoRosso();
+    SchermoTavola* tavola = g.apri(3);
+    giocaMosse(g.banco, clicSu(*tavola), "L20 C2 L30");
+    const Corsa prima = tavola->corsa();
     g.banco.registro.risposte = {risposta};
     g.banco.registro.eventi.clear();
 
-    tavola->mnuEsci()->trigger();
+    tavola->menuEsci()->trigger();
 
     QCOMPARE(g.banco.registro.messaggi.size(), 1);
     const auto& m = g.banco.registro.messaggi.first();
@@ -393,14 +392,13 @@ void TestGuscio::uscita() {
     QCOMPARE(m.titolo, QString("Trevalo"));
     QCOMPARE(g.banco.registro.eventi.contains("fine"), fine);
     QCOMPARE(g.banco.registro.eventi.size(), fine ? 2 : 1);
-    QVERIFY(tavola->corsa().vista() == prima);
-    QCOMPARE(tavola->corsa().TurnoRosso(), turno);
+    QVERIFY(tavola->corsa() == prima);
 }
 
 void TestGuscio::chiusuraDalDesktopSenzaDomanda() {
     Guscio g;
-    QPointer<FormEs> tavola = g.apri(1);
-    g.schermi.close(); // e.g. the desktop's close-window key
+    QPointer<SchermoTavola> tavola = g.apri(1);
+    g.finestra.close(); // e.g. the desktop's close-window key
     QCoreApplication::processEvents();
     eliminaChiusi();
     QVERIFY(g.banco.registro.messaggi.isEmpty());
@@ -412,7 +410,7 @@ void TestGuscio::chiusuraDalDesktopSenzaDomanda() {
     h.apri(2)->close();
     eliminaChiusi();
     QCoreApplication::processEvents();
-    QVERIFY(!h.schermi.isVisible());
+    QVERIFY(!h.finestra.isVisible());
     QVERIFY(finestre().isEmpty());
 }
 
@@ -466,7 +464,7 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
         QCOMPARE(w->buttons().size(), 1);
         QTest::keyClick(w, Qt::Key_Escape); // an OK box closes with Escape like any other
     });
-    QCOMPARE(box.show(Modulo1::TestoInformazioni(), 64, "Trevalo"), int(platform::MsgResult::Ok));
+    QCOMPARE(box.show(testoInformazioni(), 64, "Trevalo"), int(platform::MsgResult::Ok));
 }
 
 void TestGuscio::messaggioSopraMessaggio() {

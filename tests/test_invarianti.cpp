@@ -11,25 +11,22 @@ using namespace prova;
 
 namespace {
 
-struct Giocatore {
-    qint16 pos;
+struct StatoGiocatore {
+    int pos;
     Rgb colore;
-    bool gettone;
+    bool inPartenza; // the token stands in the start box
 };
 
 // Returns the first broken invariant, or an empty text.
 QString controlla(const Corsa& c, bool vintaDalMover) {
     const VistaCorsa& v = c.vista();
-    const bool muoveRosso = c.TurnoRosso() == Corsa::Vero;
-    if (c.TurnoRosso() != Corsa::Vero && c.TurnoRosso() != Corsa::Falso) {
-        return "TurnoRosso is neither -1 nor 0";
-    }
-    const Giocatore rosso{c.PosRosso(), colori::Rosso, v.gettoneRossoVisibile};
-    const Giocatore verde{c.PosVerde(), colori::Verde, v.gettoneVerdeVisibile};
-    const Giocatore& mover = muoveRosso ? rosso : verde;
-    const Giocatore& altro = muoveRosso ? verde : rosso;
+    const bool muoveRosso = c.turno() == Giocatore::Rosso;
+    const StatoGiocatore rosso{c.PosRosso(), colori::Rosso, v.pedinaRossaInPartenza};
+    const StatoGiocatore verde{c.PosVerde(), colori::Verde, v.pedinaVerdeInPartenza};
+    const StatoGiocatore& mover = muoveRosso ? rosso : verde;
+    const StatoGiocatore& altro = muoveRosso ? verde : rosso;
 
-    for (const Giocatore* g : {&rosso, &verde}) {
+    for (const StatoGiocatore* g : {&rosso, &verde}) {
         if (g->pos < 0 || g->pos > 35) {
             return QString("position %1 out of 0..35").arg(g->pos);
         }
@@ -43,7 +40,7 @@ QString controlla(const Corsa& c, bool vintaDalMover) {
     if (v.lancioAbilitato && mover.pos > 30) {
         return "ready to roll past 30";
     }
-    for (const Giocatore* g : {&rosso, &verde}) {
+    for (const StatoGiocatore* g : {&rosso, &verde}) {
         int quante = 0;
         int dove = 0;
         for (int i = 1; i <= 30; ++i) {
@@ -66,10 +63,10 @@ QString controlla(const Corsa& c, bool vintaDalMover) {
         if (!inAttesa && quante == 0 && g->pos != 0) {
             return QString("player on %1 without a square").arg(g->pos);
         }
-        if (g->gettone && quante == 1) {
+        if (g->inPartenza && quante == 1) {
             return "token in the start box and a square";
         }
-        if (!g->gettone && quante == 0 && !(g == &mover && vintaDalMover)) {
+        if (!g->inPartenza && quante == 0 && !(g == &mover && vintaDalMover)) {
             return "no token and no square";
         }
     }
@@ -78,9 +75,6 @@ QString controlla(const Corsa& c, bool vintaDalMover) {
     }
     if (v.lancioAbilitato && !(v.dadoSegno.isEmpty() && v.dadoNumero.isEmpty())) {
         return "dice not blank while ready to roll";
-    }
-    if (v.casellaZeroVisibile) {
-        return "square 0 shown";
     }
     return {};
 }
@@ -99,82 +93,92 @@ void TestInvarianti::partiteCasuali() {
     constexpr int OperazioniPerSeme = 8000;
     long operazioni = 0;
     long accettate = 0;
-    long vittorie = 0;
+    // What the runs went through, so that a run that never gets there fails instead of passing.
+    QMap<QString, long> visto;
 
     for (int seme = 1; seme <= Semi; ++seme) {
         Banco banco;
         banco.seme(static_cast<std::uint64_t>(seme));
         std::mt19937 scelta(static_cast<unsigned>(seme) * 7919u);
-        Corsa c(banco.servizi);
+        Corsa c(banco.generatore);
         c.NuovaPartita();
         bool vinta = false;
 
         for (int n = 0; n < OperazioniPerSeme; ++n) {
-            const bool muoveRosso = c.TurnoRosso() == Corsa::Vero;
-            const qint16 pos = muoveRosso ? c.PosRosso() : c.PosVerde();
-            const auto primaMessaggi = banco.registro.messaggi.size();
-            const Istantanea prima = istantanea(c);
+            const int pos = c.posizione(c.turno());
+            const Corsa prima = c;
             QString op;
-            Esito esito = Esito::Rifiutata;
+            bool accettata = false;
             // Half the clicks are the right answer, so that races get to the finish; the rest
             // are rolls (allowed or not) and clicks anywhere.
+            const auto vittoria = [&] {
+                const std::optional<Giocatore> vincitore = c.DichiaraVittoria();
+                if (vincitore) {
+                    vinta = true;
+                    ++visto[*vincitore == Giocatore::Rosso ? "red wins" : "green wins"];
+                }
+                return vincitore.has_value();
+            };
             switch (std::uniform_int_distribution<int>(0, 9)(scelta)) {
             case 0:
             case 1:
             case 2:
                 op = "roll";
-                esito = c.EseguiLancio();
-                if (prima.vista.lancioAbilitato != (esito == Esito::Accettata)) {
-                    QFAIL(
-                        qPrintable(QString("seed %1, operation %2: a roll %3 while the roll "
-                                           "button is %4")
-                                       .arg(seme)
-                                       .arg(n)
-                                       .arg(esito == Esito::Accettata ? "accepted" : "refused",
-                                            prima.vista.lancioAbilitato ? "enabled" : "disabled")));
+                accettata = c.EseguiLancio() == Esito::Accettata;
+                if (prima.puoLanciare() != accettata) {
+                    QFAIL(qPrintable(QString("seed %1, operation %2: a roll %3 while the roll "
+                                             "button is %4")
+                                         .arg(seme)
+                                         .arg(n)
+                                         .arg(accettata ? "accepted" : "refused",
+                                              prima.puoLanciare() ? "enabled" : "disabled")));
+                }
+                if (accettata && c.vista().dadoNumero == "0" && c.NumeroDado() != 0) {
+                    ++visto["collisions"];
                 }
                 break;
             case 3:
             case 4:
             case 5:
                 op = "right answer";
-                if (pos > 30) {
-                    esito = c.DichiaraVittoria();
-                    vinta = true;
+                if (pos > NumeroCaselle) {
+                    accettata = vittoria();
                 } else if (pos == 0) {
-                    esito = c.ScegliPartenza();
+                    accettata = c.ScegliPartenza() == Esito::Accettata;
+                    if (!prima.puoLanciare() && !prima.vista().pedinaInPartenza(prima.turno())) {
+                        ++visto["returns to the start box"];
+                    }
                 } else {
-                    esito = c.ScegliCasella(pos);
+                    accettata = c.ScegliCasella(pos) == Esito::Accettata;
                 }
                 break;
             case 6:
             case 7: {
-                const auto i =
-                    static_cast<qint16>(std::uniform_int_distribution<int>(1, 30)(scelta));
+                const int i = std::uniform_int_distribution<int>(1, NumeroCaselle)(scelta);
                 op = QString("square %1").arg(i);
-                esito = c.ScegliCasella(i);
+                accettata = c.ScegliCasella(i) == Esito::Accettata;
                 break;
             }
             case 8:
                 op = "start box";
-                esito = c.ScegliPartenza();
+                accettata = c.ScegliPartenza() == Esito::Accettata;
                 break;
             default:
                 op = "win";
-                esito = c.DichiaraVittoria();
-                vinta = vinta || pos > 30;
+                accettata = vittoria();
                 break;
             }
             ++operazioni;
-            // A refused operation changes nothing at all; any other changes something.
-            const bool cambiata =
-                !(istantanea(c) == prima) || banco.registro.messaggi.size() != primaMessaggi;
+            // A refused operation changes nothing at all; any other but a repeated win claim
+            // changes something.
+            const bool cambiata = !(c == prima);
+            const bool rivendicaAncora =
+                pos > NumeroCaselle && prima.vista().coloreBottoneVittoria == colore(prima.turno());
             QString rotta;
-            if (cambiata != (esito != Esito::Rifiutata)) {
-                rotta = cambiata ? "a refused operation changed the race"
-                                 : "an accepted operation changed nothing";
-            } else if (esito == Esito::Vinta && op != "win" && op != "right answer") {
-                rotta = "a win from something other than the win button";
+            if (!accettata && cambiata) {
+                rotta = "a refused operation changed the race";
+            } else if (accettata && !cambiata && !rivendicaAncora) {
+                rotta = "an accepted operation changed nothing";
             } else {
                 rotta = controlla(c, vinta);
             }
@@ -182,18 +186,24 @@ void TestInvarianti::partiteCasuali() {
                 QFAIL(qPrintable(
                     QString("seed %1, operation %2 (%3): %4").arg(seme).arg(n).arg(op, rotta)));
             }
-            accettate += cambiata ? 1 : 0;
+            accettate += accettata ? 1 : 0;
             if (vinta && std::uniform_int_distribution<int>(0, 3)(scelta) == 0) {
-                ++vittorie;
+                ++visto["races won and started again"];
                 c.NuovaPartita();
                 vinta = false;
             }
         }
     }
-    qInfo("%ld operations over %d seeds (%ld accepted), %ld races won, every invariant held",
-          operazioni, Semi, accettate, vittorie);
-    QVERIFY(operazioni >= 1000000);
-    QVERIFY(vittorie > Semi); // the runs really reach the finish
+    qInfo("%ld operations over %d seeds (%ld accepted), every invariant held", operazioni, Semi,
+          accettate);
+    for (auto it = visto.cbegin(); it != visto.cend(); ++it) {
+        qInfo("  %s: %ld", qPrintable(it.key()), it.value());
+    }
+    // The runs really reach every part of a race, many times over.
+    for (const char* parte : {"red wins", "green wins", "collisions", "returns to the start box",
+                              "races won and started again"}) {
+        QVERIFY2(visto.value(parte) >= Semi, parte);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestInvarianti)

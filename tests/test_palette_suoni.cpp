@@ -2,7 +2,7 @@
 
 #include "banco_prova.h"
 #include "race/rules/corsa.h"
-#include "services/modulo_colori_suoni.h"
+#include "services/effetti_sonori.h"
 #include "services/palette.h"
 
 #include <QSet>
@@ -47,25 +47,25 @@ void TestPaletteSuoni::estraiAiBordi() {
     QFETCH(int, k);
     Banco banco;
     banco.registro.valori.push_back(r);
-    QTEST(banco.generatore.Estrai(k), "atteso");
+    QTEST(banco.generatore.draw(k), "atteso");
     QTEST(platform::floorDraw(r, k), "atteso");
 }
 
 void TestPaletteSuoni::tavolozzeValide() {
     // Every entry is a colour the platform takes: 24 bits, nothing in the top byte.
-    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriEs}) {
+    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriTavola}) {
         for (const auto stored : *p) {
             QCOMPARE(stored & 0xFF000000u, 0u);
         }
     }
     // The stored form keeps red in the low byte.
-    QCOMPARE(colori::daNumeroPiattaforma(8438015), Rgb(0xFFC080));
+    QCOMPARE(colori::daBgr(8438015), Rgb(0xFFC080));
 
     QSet<int> diverse;
     QSet<Rgb> coloriAvvio, coloriEs;
     for (int p = 1; p <= 18; ++p) {
         const Rgb a = palette::colore(palette::ColoriAvvio, p);
-        const Rgb e = palette::colore(palette::ColoriEs, p);
+        const Rgb e = palette::colore(palette::ColoriTavola, p);
         coloriAvvio.insert(a);
         coloriEs.insert(e);
         if (a != e) {
@@ -79,7 +79,7 @@ void TestPaletteSuoni::tavolozzeValide() {
     QVERIFY(!coloriEs.contains(colori::Rosso) && !coloriEs.contains(colori::Verde));
     QCOMPARE(palette::colore(palette::ColoriAvvio, 10), colori::Verde);
     // Both ends of the draw.
-    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriEs}) {
+    for (const auto* p : {&palette::ColoriAvvio, &palette::ColoriTavola}) {
         QCOMPARE(palette::colore(*p, 1), Rgb(0xFFC0C0));
         QCOMPARE(palette::colore(*p, 18), Rgb(0xFF00FF));
     }
@@ -110,21 +110,21 @@ void TestPaletteSuoni::schermiDisegnanoDallaPropriaTavolozza() {
     // the position: where the two palettes differ the start screen's would show.
     for (int p = 1; p <= 18; ++p) {
         Banco banco;
-        Corsa c(banco.servizi);
+        Corsa c(banco.generatore);
         banco.registro.valori = {(p - 1) / 18.0, 0.0}; // the lowest value of position p
         c.NuovaPartita();
-        QCOMPARE(c.vista().sfondo, palette::colore(palette::ColoriEs, p));
+        QCOMPARE(c.vista().sfondo, palette::colore(palette::ColoriTavola, p));
         QVERIFY(!banco.registro.esaurito);
     }
 }
 
 void TestPaletteSuoni::percorsiDeiSuoni() {
     Banco banco;
-    ModuloColoriSuoni::SuonoDado(banco.servizi);
-    ModuloColoriSuoni::SuonoVittoria(banco.servizi);
+    effetti::SuonoDado(banco.servizi);
+    effetti::SuonoVittoria(banco.servizi);
     // At the root the folder text already ends in a separator: the path gets two in a row.
     banco.registro.cartella = "/";
-    ModuloColoriSuoni::SuonoDado(banco.servizi);
+    effetti::SuonoDado(banco.servizi);
     QCOMPARE(banco.registro.eventi,
              QStringList({"suono /giochi/trevalo/suoni/dado.wav",
                           "suono /giochi/trevalo/suoni/vinto.wav", "suono //suoni/dado.wav"}));

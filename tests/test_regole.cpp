@@ -2,7 +2,6 @@
 
 #include "partita_scritta.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace prova;
@@ -29,7 +28,6 @@ private slots:
     void esitiAccettati();
     void nuovaPartitaAzzera();
     void ordineDelleEstrazioni();
-    void suoniEMessaggioDellaVittoria();
 };
 
 void TestRegole::mosse_data() {
@@ -42,7 +40,7 @@ void TestRegole::mosse_data() {
     QTest::addColumn<QString>("caselle"); // coloured squares
     QTest::addColumn<QString>("gettoni"); // tokens shown in the start box
     QTest::addColumn<QString>("vittoria");
-    QTest::addColumn<QString>("messaggi");
+    QTest::addColumn<QString>("vittorie"); // the winners of the accepted claims
 
     QTest::newRow("first-mover draw 1: red, blank dice") << "R" << 0 << 0 << "R"
                                                          << "|" << true << ""
@@ -145,17 +143,17 @@ void TestRegole::mosse_data() {
                                                  << "+|1" << false << ""
                                                  << "V"
                                                  << "R"
-                                                 << "IL ROSSO HA VINTO";
+                                                 << "R";
     QTest::newRow("the claim can be made again") << RossoA30 + " P L10 W W" << 31 << 0 << "R"
                                                  << "+|1" << false << ""
                                                  << "V"
                                                  << "R"
-                                                 << "IL ROSSO HA VINTO,IL ROSSO HA VINTO";
+                                                 << "R,R";
     QTest::newRow("28 + 5: green reaches 33 and wins") << VerdeA28 + " P L50 W" << 0 << 33 << "V"
                                                        << "+|5" << false << ""
                                                        << "R"
                                                        << "V"
-                                                       << "IL VERDE HA VINTO";
+                                                       << "V";
     QTest::newRow("pass without rolling from the start box") << "R P" << 0 << 0 << "V"
                                                              << "|" << true << ""
                                                              << "RV"
@@ -177,29 +175,25 @@ void TestRegole::mosse_data() {
 void TestRegole::mosse() {
     QFETCH(QString, script);
     Banco banco;
-    Corsa c(banco.servizi);
+    Corsa c(banco.generatore);
     gioca(banco, c, script);
     QVERIFY(!banco.registro.esaurito);
 
     const VistaCorsa& v = c.vista();
     QTEST(int(c.PosRosso()), "rosso");
     QTEST(int(c.PosVerde()), "verde");
-    QTEST(QString(c.TurnoRosso() == Corsa::Vero ? "R" : "V"), "turno");
+    QTEST(QString(c.turno() == Giocatore::Rosso ? "R" : "V"), "turno");
     QTEST(v.dadoSegno + "|" + v.dadoNumero, "dadi");
     QTEST(v.lancioAbilitato, "lancio");
     QTEST(caselleColorate(v), "caselle");
-    QTEST(QString(v.gettoneRossoVisibile ? "R" : "") + (v.gettoneVerdeVisibile ? "V" : ""),
+    QTEST(QString(v.pedinaRossaInPartenza ? "R" : "") + (v.pedinaVerdeInPartenza ? "V" : ""),
           "gettoni");
-    QTEST(nomeColore(v.coloreVittoria), "vittoria");
-    QStringList testi;
-    for (const auto& m : banco.registro.messaggi) {
-        testi << m.testo;
-    }
-    QTEST(testi.join(','), "messaggi");
+    QTEST(nomeColore(v.coloreBottoneVittoria), "vittoria");
+    QTEST(banco.registro.conPrefisso("vince ").replaceInStrings("vince ", "").join(','),
+          "vittorie");
 
-    // The dice always show the mover's colour; square 0 stays hidden.
-    QCOMPARE(v.coloreDadi, c.TurnoRosso() == Corsa::Vero ? colori::Rosso : colori::Verde);
-    QVERIFY(!v.casellaZeroVisibile);
+    // The dice always show the colour of the player to move.
+    QCOMPARE(v.coloreDadi, c.turno() == Giocatore::Rosso ? colori::Rosso : colori::Verde);
 }
 
 void TestRegole::rifiutiNonCambianoNulla_data() {
@@ -242,78 +236,89 @@ void TestRegole::rifiutiNonCambianoNulla() {
     QFETCH(QString, script);
     QFETCH(QString, rifiuto);
     Banco banco;
-    Corsa c(banco.servizi);
+    Corsa c(banco.generatore);
     gioca(banco, c, script);
-    const Istantanea prima = istantanea(c);
+    const Corsa prima = c;
     const QStringList eventiPrima = banco.registro.eventi;
-    QSignalSpy cambi(&c, &Corsa::cambiata);
 
-    Esito esito = Esito::Accettata;
+    bool rifiutata = false;
     if (rifiuto == "P") {
-        esito = c.ScegliPartenza();
+        rifiutata = c.ScegliPartenza() == Esito::Rifiutata;
     } else if (rifiuto == "W") {
-        esito = c.DichiaraVittoria();
+        rifiutata = !c.DichiaraVittoria();
     } else if (rifiuto == "L") {
-        esito = c.EseguiLancio(); // no sound, no draw
+        rifiutata = c.EseguiLancio() == Esito::Rifiutata; // and no draw
     } else {
-        esito = c.ScegliCasella(static_cast<qint16>(rifiuto.mid(1).toInt()));
+        rifiutata = c.ScegliCasella(rifiuto.mid(1).toInt()) == Esito::Rifiutata;
     }
 
-    QCOMPARE(esito, Esito::Rifiutata);
-    QVERIFY(istantanea(c) == prima);
+    QVERIFY(rifiutata);
+    QVERIFY(c == prima);
     QCOMPARE(banco.registro.eventi, eventiPrima);
-    QCOMPARE(cambi.count(), 0);
 }
 
 void TestRegole::esitiAccettati_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("mossa");
-    QTest::addColumn<int>("esito");
+    QTest::addColumn<QString>("esito");
 
-    const int accettata = int(Esito::Accettata);
     QTest::newRow("a roll") << "R"
-                            << "L" << accettata;
+                            << "L"
+                            << "accettata";
     QTest::newRow("the move click") << "R L40"
-                                    << "C4" << accettata;
+                                    << "C4"
+                                    << "accettata";
     QTest::newRow("back to the start box") << "R L40 C4 L20 C2 L41"
-                                           << "P" << accettata;
+                                           << "P"
+                                           << "accettata";
     QTest::newRow("a pass from the start box") << "R"
-                                               << "P" << accettata;
+                                               << "P"
+                                               << "accettata";
     QTest::newRow("a pass on the own square") << "R L40 C4 P"
-                                              << "C4" << accettata;
-    QTest::newRow("the win claim") << RossoA30 + " P L50"
-                                   << "W" << int(Esito::Vinta);
+                                              << "C4"
+                                              << "accettata";
+    QTest::newRow("the win claim: red wins") << RossoA30 + " P L50"
+                                             << "W"
+                                             << "vince R";
     QTest::newRow("the win claim again") << RossoA30 + " P L50 W"
-                                         << "W" << int(Esito::Vinta);
+                                         << "W"
+                                         << "vince R";
+    QTest::newRow("green's win claim") << VerdeA28 + " P L50"
+                                       << "W"
+                                       << "vince V";
 }
 
 void TestRegole::esitiAccettati() {
     QFETCH(QString, script);
     QFETCH(QString, mossa);
     Banco banco;
-    Corsa c(banco.servizi);
+    Corsa c(banco.generatore);
     gioca(banco, c, script);
-    QSignalSpy cambi(&c, &Corsa::cambiata);
-    Esito esito = Esito::Rifiutata;
+    const auto accettata = [](Esito e) {
+        return e == Esito::Accettata ? QStringLiteral("accettata") : QStringLiteral("rifiutata");
+    };
+    QString esito;
     if (mossa == "L") {
         banco.estrai(2, 6);
         banco.estrai(0, 3);
-        esito = c.EseguiLancio();
+        esito = accettata(c.EseguiLancio());
     } else if (mossa == "P") {
-        esito = c.ScegliPartenza();
+        esito = accettata(c.ScegliPartenza());
     } else if (mossa == "W") {
-        esito = c.DichiaraVittoria();
+        const std::optional<Giocatore> vincitore = c.DichiaraVittoria();
+        esito = !vincitore                       ? QStringLiteral("rifiutata")
+                : *vincitore == Giocatore::Rosso ? QStringLiteral("vince R")
+                                                 : QStringLiteral("vince V");
     } else {
-        esito = c.ScegliCasella(static_cast<qint16>(mossa.mid(1).toInt()));
+        esito = accettata(c.ScegliCasella(mossa.mid(1).toInt()));
     }
-    QTEST(int(esito), "esito");
-    QCOMPARE(cambi.count(), 1); // the board is told once
+    QTEST(esito, "esito");
     QCOMPARE(c.NuovaPartita(), Esito::Accettata);
 }
 
 void TestRegole::nuovaPartitaAzzera() {
     Banco banco;
-    Corsa c(banco.servizi);
+    Corsa c(banco.generatore);
     // A fresh race from the layout's state: dice "+" and "2" are blanked, the squares painted.
     QCOMPARE(c.vista().dadoSegno, QString("+"));
     gioca(banco, c, "V L40 C4 L50 C5 L11");
@@ -323,12 +328,12 @@ void TestRegole::nuovaPartitaAzzera() {
 
     const VistaCorsa& v = c.vista();
     QCOMPARE(caselleColorate(v), QString());
-    QCOMPARE(v.coloreVittoria, colori::Grigio);
-    QVERIFY(v.gettoneRossoVisibile && v.gettoneVerdeVisibile && !v.casellaZeroVisibile);
+    QCOMPARE(v.coloreBottoneVittoria, colori::Grigio);
+    QVERIFY(v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza);
     QCOMPARE(v.sfondo, Rgb(0xE0E0E0));
-    QCOMPARE(c.PosRosso(), qint16(0));
-    QCOMPARE(c.PosVerde(), qint16(0));
-    QCOMPARE(c.TurnoRosso(), Corsa::Vero);
+    QCOMPARE(c.PosRosso(), 0);
+    QCOMPARE(c.PosVerde(), 0);
+    QCOMPARE(c.turno(), Giocatore::Rosso);
     QCOMPARE(v.dadoSegno + v.dadoNumero, QString());
     QCOMPARE(v.coloreDadi, colori::Rosso);
     // The roll button is left as it was: a board is always shown with it enabled.
@@ -337,38 +342,18 @@ void TestRegole::nuovaPartitaAzzera() {
 
 void TestRegole::ordineDelleEstrazioni() {
     Banco banco;
-    Corsa c(banco.servizi);
+    Corsa c(banco.generatore);
     gioca(banco, c, "R L01 C3 L51");
-    // A new race draws the background, then the first mover. A roll starts the dice sound,
-    // then draws the number and the sign, even when the sign is forced to +.
+    // A new race draws the background, then the first player. A roll draws the number, then
+    // the sign, even when the sign is forced to +.
     QCOMPARE(banco.registro.eventi, QStringList({
                                         "estrai 18",
                                         "estrai 2",
-                                        "suono /giochi/trevalo/suoni/dado.wav",
                                         "estrai 6",
                                         "estrai 3",
-                                        "suono /giochi/trevalo/suoni/dado.wav",
                                         "estrai 6",
                                         "estrai 3",
                                     }));
-}
-
-void TestRegole::suoniEMessaggioDellaVittoria() {
-    Banco banco;
-    Corsa c(banco.servizi);
-    gioca(banco, c, RossoA30 + " P L50");
-    banco.registro.eventi.clear();
-
-    // While the message is open the winner's colour is already on the win button.
-    Rgb coloreDuranteMessaggio = 0;
-    connect(&c, &Corsa::cambiata, [&] { coloreDuranteMessaggio = c.vista().coloreVittoria; });
-    c.DichiaraVittoria();
-    QCOMPARE(coloreDuranteMessaggio, colori::Rosso);
-    QCOMPARE(banco.registro.eventi,
-             QStringList({"messaggio IL ROSSO HA VINTO", "suono /giochi/trevalo/suoni/vinto.wav"}));
-    const auto& m = banco.registro.messaggi.constLast();
-    QCOMPARE(m.flags, 48);
-    QCOMPARE(m.titolo, QString("Trevalo"));
 }
 
 QTEST_GUILESS_MAIN(TestRegole)

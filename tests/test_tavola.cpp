@@ -6,11 +6,11 @@
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
 #include "platform/widgets/standard_button.h"
-#include "race/board/form_es.h"
 #include "race/board/layout_tavola.h"
+#include "race/board/schermo_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/tema.h"
-#include "shell/modulo1.h"
+#include "shell/informazioni_e_uscita.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +45,8 @@ const QString RossoA30 =
 // the mouse.
 struct Tavola {
     Banco banco; // before the board: its race draws from the bench
-    platform::ScreenStack schermi;
-    FormEs* form = new FormEs(1, banco.servizi);
+    platform::ScreenStack finestra;
+    SchermoTavola* form = new SchermoTavola(1, banco.servizi);
 
     Tavola() = default;
     Tavola(const Tavola&) = delete;
@@ -57,21 +57,21 @@ struct Tavola {
         }
     }
 
-    FormEs& f() { return *form; }
+    SchermoTavola& f() { return *form; }
 
     // A left click at p on the board's surface, delivered to the window as the desktop
     // delivers it: whatever lies on top at p receives it.
     void clicca(QPoint p) {
-        QTest::mouseClick(schermi.windowHandle(), Qt::LeftButton, {},
-                          form->superficie()->mapTo(&schermi, p));
+        QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
+                          form->superficie()->mapTo(&finestra, p));
     }
 
     Azioni mouse() {
         return {
-            [this] { clicca(form->Command2()->geometry().center()); },
+            [this] { clicca(form->bottoneLancio()->geometry().center()); },
             [this] { clicca(layout_tavola::partenza().center()); }, // between the tokens
-            [this] { clicca(form->Command3()->geometry().center()); },
-            [this](qint16 i) { clicca(form->Command1(i)->geometry().center()); },
+            [this] { clicca(form->bottoneVittoria()->geometry().center()); },
+            [this](int i) { clicca(form->casella(i)->geometry().center()); },
         };
     }
 
@@ -80,28 +80,26 @@ struct Tavola {
         prova::gioca(
             banco,
             [this] {
-                schermi.showScreen(form);
-                form->Activate();
+                finestra.showScreen(form);
+                form->iniziaCorsa();
             },
             mouse(), script);
     }
 };
 
-// The name of a button of the board, as the board calls it.
-QString nomeDi(const FormEs& f, const QWidget* w) {
-    for (int i = 0; i <= 30; ++i) {
-        if (f.Command1(i) == w) {
-            return QStringLiteral("Command1(%1)").arg(i);
+// A button of the board by its role: "casella 7", "dado del segno", "lancio", "vittoria"; any
+// other control by its name for a screen reader.
+QString nomeDi(const SchermoTavola& f, const QWidget* w) {
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        if (f.casella(i) == w) {
+            return QStringLiteral("casella %1").arg(i);
         }
     }
-    for (int i : {0, 1}) {
-        if (f.Dado(i) == w) {
-            return QStringLiteral("Dado(%1)").arg(i);
-        }
-    }
-    return w == f.Command2()   ? QStringLiteral("Command2")
-           : w == f.Command3() ? QStringLiteral("Command3")
-                               : w->accessibleName();
+    return w == f.dadoSegno()         ? QStringLiteral("dado del segno")
+           : w == f.dadoNumero()      ? QStringLiteral("dado del numero")
+           : w == f.bottoneLancio()   ? QStringLiteral("lancio")
+           : w == f.bottoneVittoria() ? QStringLiteral("vittoria")
+                                      : w->accessibleName();
 }
 
 // ---- Pixels ----
@@ -200,14 +198,14 @@ void TestTavola::initTestCase() {
 void TestTavola::percorsoDelleCaselle() {
     Tavola t;
     t.gioca("R");
-    const FormEs& f = t.f();
-    const auto r = [&f](int i) { return f.Command1(i)->geometry(); };
+    const SchermoTavola& f = t.f();
+    const auto r = [&f](int i) { return f.casella(i)->geometry(); };
     const QRect area(QPoint(0, 0), layout_tavola::AreaProgetto);
 
     QString passi;
     for (int i = 1; i <= 30; ++i) {
-        QCOMPARE(f.Command1(i)->parentWidget(), f.superficie());
-        QVERIFY(f.Command1(i)->isVisible());
+        QCOMPARE(f.casella(i)->parentWidget(), f.superficie());
+        QVERIFY(f.casella(i)->isVisible());
         QCOMPARE(r(i).size(), QSize(57, 57)); // 855 twips
         QVERIFY2(area.contains(r(i)), qPrintable(QString::number(i)));
         if (i < 30) {
@@ -229,43 +227,42 @@ void TestTavola::percorsoDelleCaselle() {
     // The path winds inwards clockwise: right along the top, down the right side, left along
     // the bottom, up the left side, and right again along an inner row.
     QCOMPARE(passi, QString("RRRRRRRR") + "DDDDDD" + "LLLLLLLLL" + "UUUU" + "RR");
-    QVERIFY(f.Command1(0)->isHidden());
-    QVERIFY(layout_tavola::partenza().contains(f.Command1(0)->geometry().topLeft()));
 }
 
 void TestTavola::dadiPannelloEBottoni() {
     Tavola t;
     t.gioca("R");
-    const FormEs& f = t.f();
+    const SchermoTavola& f = t.f();
     const QRect area(QPoint(0, 0), layout_tavola::AreaProgetto);
     const QRect pannello = layout_tavola::pannello();
 
     // The start box lies left of square 1; the win button ends the inner row, right of square
     // 30 and as tall as it.
     const QRect partenza = layout_tavola::partenza();
-    QVERIFY(partenza.right() < f.Command1(1)->geometry().left());
-    QVERIFY(partenza.top() <= f.Command1(1)->y() && partenza.bottom() >= f.Command1(1)->y());
-    const QRect vittoria = f.Command3()->geometry();
-    const QRect trenta = f.Command1(30)->geometry();
+    QVERIFY(partenza.right() < f.casella(1)->geometry().left());
+    QVERIFY(partenza.top() <= f.casella(1)->y() && partenza.bottom() >= f.casella(1)->y());
+    const QRect vittoria = f.bottoneVittoria()->geometry();
+    const QRect trenta = f.casella(30)->geometry();
     QCOMPARE(vittoria.top(), trenta.top());
     QCOMPARE(vittoria.height(), trenta.height());
     QVERIFY(vittoria.left() > trenta.right());
     // Both dice stand in the panel, the number die 1800 twips right of the sign die; the roll
     // button stands right of the panel.
-    const QRect segno = f.Dado(0)->geometry();
-    const QRect numero = f.Dado(1)->geometry();
+    const QRect segno = f.dadoSegno()->geometry();
+    const QRect numero = f.dadoNumero()->geometry();
     QCOMPARE(segno.size(), QSize(57, 57));
     QCOMPARE(numero, segno.translated(120, 0));
     QVERIFY(pannello.contains(segno) && pannello.contains(numero));
-    QVERIFY(f.Command2()->geometry().left() > pannello.right());
-    for (QWidget* w : {static_cast<QWidget*>(f.Command2()), static_cast<QWidget*>(f.Command3())}) {
+    QVERIFY(f.bottoneLancio()->geometry().left() > pannello.right());
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.bottoneLancio()), static_cast<QWidget*>(f.bottoneVittoria())}) {
         QVERIFY(area.contains(w->geometry()));
     }
     QVERIFY(area.contains(pannello) && area.contains(partenza));
     // The tokens lie in the start box, red above green.
-    QVERIFY(partenza.contains(layout_tavola::gettoneRosso()));
-    QVERIFY(partenza.contains(layout_tavola::gettoneVerde()));
-    QVERIFY(layout_tavola::gettoneRosso().bottom() < layout_tavola::gettoneVerde().top());
+    QVERIFY(partenza.contains(layout_tavola::pedinaRossa()));
+    QVERIFY(partenza.contains(layout_tavola::pedinaVerde()));
+    QVERIFY(layout_tavola::pedinaRossa().bottom() < layout_tavola::pedinaVerde().top());
 
     // Each cube's edges join the corners of its front face (the die) to those of its back
     // face, the front moved 240 twips right and up; the number die's edges are the sign die's
@@ -287,7 +284,7 @@ void TestTavola::dadiPannelloEBottoni() {
 void TestTavola::sovrapposizioneTabulazioneMenu() {
     Tavola t;
     t.gioca("R");
-    FormEs& f = t.f();
+    SchermoTavola& f = t.f();
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
     // The surface is the whole client area, right below the menu bar.
@@ -303,48 +300,46 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     }
     QStringList attesa;
     for (int i = 30; i >= 11; --i) {
-        attesa << QStringLiteral("Command1(%1)").arg(i);
+        attesa << QStringLiteral("casella %1").arg(i);
     }
-    attesa << "Command3"
-           << "Command2"
-           << "Dado(1)"
-           << "Dado(0)";
+    attesa << "vittoria"
+           << "lancio"
+           << "dado del numero"
+           << "dado del segno";
     for (int i = 9; i >= 1; --i) {
-        attesa << QStringLiteral("Command1(%1)").arg(i);
+        attesa << QStringLiteral("casella %1").arg(i);
     }
-    attesa << "Command1(10)"
-           << "Command1(0)";
+    attesa << "casella 10";
     // Beneath every button, the painted start box and tokens as a screen reader sees them.
     attesa << "Pedina verde"
            << "Pedina rossa"
            << "Casella di partenza";
     QCOMPARE(dallAlto, attesa);
 
-    // The board opens with the focus on square 10. Tab walks the buttons in their tab order,
-    // past hidden square 0, and comes back round.
-    QStringList ordineAtteso = {"Command1(10)"};
+    // The board opens with the focus on square 10. Tab walks the buttons in their tab order
+    // and comes back round.
+    QStringList ordineAtteso = {"casella 10"};
     for (int i = 1; i <= 9; ++i) {
-        ordineAtteso << QStringLiteral("Command1(%1)").arg(i);
+        ordineAtteso << QStringLiteral("casella %1").arg(i);
     }
-    ordineAtteso << "Dado(0)"
-                 << "Dado(1)"
-                 << "Command2"
-                 << "Command3";
+    ordineAtteso << "dado del segno"
+                 << "dado del numero"
+                 << "lancio"
+                 << "vittoria";
     for (int i = 11; i <= 30; ++i) {
-        ordineAtteso << QStringLiteral("Command1(%1)").arg(i);
+        ordineAtteso << QStringLiteral("casella %1").arg(i);
     }
-    QCOMPARE(QApplication::focusWidget(), f.Command1(10));
-    QVERIFY(f.Command1(0)->isHidden());
+    QCOMPARE(QApplication::focusWidget(), f.casella(10));
     QStringList conTab;
     for (int i = 0; i < ordineAtteso.size(); ++i) {
         conTab << nomeDi(f, QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(conTab, ordineAtteso);
-    QCOMPARE(QApplication::focusWidget(), f.Command1(10));
+    QCOMPARE(QApplication::focusWidget(), f.casella(10));
     // Shift+Tab walks back.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), f.Command1(30));
+    QCOMPARE(QApplication::focusWidget(), f.casella(30));
 
     // Three items straight on the menu bar, none opening a submenu.
     QStringList voci;
@@ -356,17 +351,17 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
                                 QStringLiteral("Informazioni") + QString(10, QLatin1Char(' ')),
                                 QStringLiteral("Esci")}));
     QCOMPARE(f.menuBar()->actions(),
-             QList<QAction*>({f.MenuNuovo(), f.MenuInformazioni(), f.mnuEsci()}));
+             QList<QAction*>({f.menuNuovo(), f.menuInformazioni(), f.menuEsci()}));
 
     // Captions and fonts of the buttons with text.
     const struct {
         QAbstractButton* b;
         QString testo;
         int pixel;
-    } scritte[] = {{f.Command3(), "HO VINTO", 21},      // 15.75 pt
-                   {f.Command2(), "Lancia i dadi", 19}, // 14.25 pt
-                   {f.Dado(0), "", 64},                 // 48 pt
-                   {f.Dado(1), "", 64}};
+    } scritte[] = {{f.bottoneVittoria(), "HO VINTO", 21},    // 15.75 pt
+                   {f.bottoneLancio(), "Lancia i dadi", 19}, // 14.25 pt
+                   {f.dadoSegno(), "", 64},                  // 48 pt
+                   {f.dadoNumero(), "", 64}};
     for (const auto& s : scritte) {
         QCOMPARE(s.b->text(), s.testo);
         QCOMPARE(s.b->font().family(), QString("Arial"));
@@ -374,10 +369,10 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
         QVERIFY(s.b->font().bold());
     }
     // The roll button has the platform's look and breaks its caption between words.
-    QVERIFY(qobject_cast<QPushButton*>(f.Command2()));
-    const QFontMetrics fm(f.Command2()->font());
-    QVERIFY(fm.horizontalAdvance(f.Command2()->text()) > f.Command2()->width());
-    const QImage lancio = f.Command2()->grab().toImage();
+    QVERIFY(qobject_cast<QPushButton*>(f.bottoneLancio()));
+    const QFontMetrics fm(f.bottoneLancio()->font());
+    QVERIFY(fm.horizontalAdvance(f.bottoneLancio()->text()) > f.bottoneLancio()->width());
+    const QImage lancio = f.bottoneLancio()->grab().toImage();
     int primaRiga = -1, ultimaRiga = -1;
     for (int y = 0; y < lancio.height(); ++y) {
         for (int x = 0; x < lancio.width(); ++x) {
@@ -399,8 +394,8 @@ void TestTavola::elementiDipinti_data() {
     QTest::addColumn<QString>("colore");
 
     const QRect partenza = layout_tavola::partenza();
-    const QRect rossa = layout_tavola::gettoneRosso();
-    const QRect verde = layout_tavola::gettoneVerde();
+    const QRect rossa = layout_tavola::pedinaRossa();
+    const QRect verde = layout_tavola::pedinaVerde();
     const QRect pannello = layout_tavola::pannello();
 
     QTest::newRow("start box, inside top-left") << partenza.topLeft() << "#FFFFFF";
@@ -509,7 +504,7 @@ void TestTavola::smussoDeiBottoni() {
     QFETCH(int, ruolo);
     Tavola t;
     t.gioca("R");
-    platform::GraphicalButton* b = t.f().Command1(5);
+    platform::GraphicalButton* b = t.f().casella(5);
     b->setDown(premuto);
     const QImage img = b->grab().toImage();
     const QPoint p(punto.x() < 0 ? img.width() + punto.x() : punto.x(),
@@ -533,15 +528,15 @@ void TestTavola::clicSullaPartenza() {
     QFETCH(QPoint, punto);
     Tavola t;
     t.gioca("R");
-    FormEs& f = t.f();
-    QCOMPARE(f.superficie()->childAt(punto), nullptr); // square 0 lies here, hidden
+    SchermoTavola& f = t.f();
+    QCOMPARE(f.superficie()->childAt(punto), nullptr);
     QSignalSpy partenze(f.superficie(), &SuperficieTavola::partenzaCliccata);
 
     t.clicca(punto);
 
     // Red, in the start box, passes the turn without rolling.
     QCOMPARE(partenze.count(), 1);
-    QCOMPARE(f.corsa().TurnoRosso(), Corsa::Falso);
+    QCOMPARE(f.corsa().turno(), Giocatore::Verde);
     QCOMPARE(f.corsa().vista().coloreDadi, colori::Verde);
 }
 
@@ -561,14 +556,14 @@ void TestTavola::rilascioSenzaPressioneNonEClic() {
     QFETCH(QPoint, rilascia);
     Tavola t;
     t.gioca("R");
-    const Istantanea prima = istantanea(t.f().corsa());
+    const Corsa prima = t.f().corsa();
     QSignalSpy partenze(t.f().superficie(), &SuperficieTavola::partenzaCliccata);
-    QWindow* finestra = t.schermi.windowHandle();
-    QTest::mousePress(finestra, Qt::LeftButton, {}, t.f().superficie()->mapTo(&t.schermi, premi));
+    QWindow* finestra = t.finestra.windowHandle();
+    QTest::mousePress(finestra, Qt::LeftButton, {}, t.f().superficie()->mapTo(&t.finestra, premi));
     QTest::mouseRelease(finestra, Qt::LeftButton, {},
-                        t.f().superficie()->mapTo(&t.schermi, rilascia));
+                        t.f().superficie()->mapTo(&t.finestra, rilascia));
     QCOMPARE(partenze.count(), 0);
-    QVERIFY(istantanea(t.f().corsa()) == prima);
+    QVERIFY(t.f().corsa() == prima);
 }
 
 void TestTavola::tastieraPremeIlBottone_data() {
@@ -582,13 +577,13 @@ void TestTavola::tastieraPremeIlBottone_data() {
          {std::pair{"Space", int(Qt::Key_Space)}, std::pair{"Return", int(Qt::Key_Return)},
           std::pair{"Enter", int(Qt::Key_Enter)}}) {
         QTest::addRow("%s on the target square", nome) << "R L40"
-                                                       << "Command1(4)" << tasto << "R4"
+                                                       << "casella 4" << tasto << "R4"
                                                        << "|";
         QTest::addRow("%s on a wrong square", nome) << "R L40"
-                                                    << "Command1(5)" << tasto << ""
+                                                    << "casella 5" << tasto << ""
                                                     << "+|4";
         QTest::addRow("%s on the roll button", nome) << "R"
-                                                     << "Command2" << tasto << ""
+                                                     << "lancio" << tasto << ""
                                                      << "+|2";
     }
 }
@@ -599,9 +594,9 @@ void TestTavola::tastieraPremeIlBottone() {
     QFETCH(int, tasto);
     Tavola t;
     t.gioca(script);
-    QVERIFY(QTest::qWaitForWindowActive(&t.schermi));
-    QWidget* b = bottone == "Command2" ? static_cast<QWidget*>(t.f().Command2())
-                                       : t.f().Command1(bottone.mid(9).chopped(1).toInt());
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    QWidget* b = bottone == "lancio" ? static_cast<QWidget*>(t.f().bottoneLancio())
+                                     : t.f().casella(bottone.mid(8).toInt());
     b->setFocus();
     t.banco.estrai(2, 6);
     t.banco.estrai(0, 3);
@@ -620,15 +615,15 @@ void TestTavola::strisciaTraLe11ELe12_data() {
     // Square 12 covers the lowest 135 twips of square 11: y 184 to 192.
     const QString a11 = "R L50 C5 P L50 C10 P L10";
     const QString a12 = "R L50 C5 P L50 C10 P L20";
-    QTest::newRow("strip, target 12: accepted") << a12 << 188 << "Command1(12)"
+    QTest::newRow("strip, target 12: accepted") << a12 << 188 << "casella 12"
                                                 << "R12";
-    QTest::newRow("strip top, target 12: accepted") << a12 << 184 << "Command1(12)"
+    QTest::newRow("strip top, target 12: accepted") << a12 << 184 << "casella 12"
                                                     << "R12";
-    QTest::newRow("strip bottom, target 12: accepted") << a12 << 192 << "Command1(12)"
+    QTest::newRow("strip bottom, target 12: accepted") << a12 << 192 << "casella 12"
                                                        << "R12";
-    QTest::newRow("strip, target 11: lands on 12, ignored") << a11 << 188 << "Command1(12)"
+    QTest::newRow("strip, target 11: lands on 12, ignored") << a11 << 188 << "casella 12"
                                                             << "R10";
-    QTest::newRow("just above the strip, target 11") << a11 << 183 << "Command1(11)"
+    QTest::newRow("just above the strip, target 11") << a11 << 183 << "casella 11"
                                                      << "R11";
 }
 
@@ -675,19 +670,17 @@ void TestTavola::clicSenzaEffetto() {
     QFETCH(QPoint, punto);
     Tavola t;
     t.gioca(script);
-    FormEs& f = t.f();
+    SchermoTavola& f = t.f();
     const QWidget* sotto = f.superficie()->childAt(punto);
-    QVERIFY(!sotto || sotto == f.Dado(0) || sotto == f.Dado(1));
-    const Istantanea prima = istantanea(f.corsa());
+    QVERIFY(!sotto || sotto == f.dadoSegno() || sotto == f.dadoNumero());
+    const Corsa prima = f.corsa();
     const QStringList eventi = t.banco.registro.eventi;
-    QSignalSpy cambi(&f.corsa(), &Corsa::cambiata);
     QSignalSpy partenze(f.superficie(), &SuperficieTavola::partenzaCliccata);
 
     t.clicca(punto);
 
-    QVERIFY(istantanea(f.corsa()) == prima);
+    QVERIFY(f.corsa() == prima);
     QCOMPARE(t.banco.registro.eventi, eventi);
-    QCOMPARE(cambi.count(), 0);
     QCOMPARE(partenze.count(), 0);
 }
 
@@ -718,7 +711,7 @@ void TestTavola::coloriDelleCaselle() {
     Tavola t;
     t.gioca(script);
     QVERIFY(!t.banco.registro.esaurito);
-    platform::GraphicalButton* b = t.f().Command1(casella);
+    platform::GraphicalButton* b = t.f().casella(casella);
 
     QCOMPARE(nomeColore(b->faceColour()), nomeColore(colore));
     QCOMPARE(b->faceColour(), Rgb(colore));
@@ -738,17 +731,16 @@ void TestTavola::dadiVuotiAllApertura() {
     // As built the dice read "+" and "2"; the race blanks them before the board is seen.
     for (const char* primo : {"R", "V"}) {
         Tavola t;
-        QCOMPARE(t.f().Dado(0)->text(), QString("+"));
+        QCOMPARE(t.f().dadoSegno()->text(), QString("+"));
         t.gioca(primo);
         const Rgb mover = QByteArray(primo) == "R" ? colori::Rosso : colori::Verde;
-        for (int i : {0, 1}) {
-            platform::GraphicalButton* d = t.f().Dado(i);
+        for (platform::GraphicalButton* d : {t.f().dadoSegno(), t.f().dadoNumero()}) {
             QCOMPARE(d->text(), QString());
             QCOMPARE(d->faceColour(), mover);
             const QString difetto = facciaNonUniforme(d, mover); // no glyph anywhere
             QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         }
-        QVERIFY(t.f().Command2()->isEnabled());
+        QVERIFY(t.f().bottoneLancio()->isEnabled());
     }
 }
 
@@ -757,7 +749,7 @@ void TestTavola::immaginiNitideAlDoppio() {
     // pixel, not the 32 x 32 icon enlarged.
     Tavola t;
     t.gioca("R");
-    platform::GraphicalButton* b = t.f().Command1(4);
+    platform::GraphicalButton* b = t.f().casella(4);
     QImage schermo(b->size() * 2, QImage::Format_ARGB32_Premultiplied);
     schermo.setDevicePixelRatio(2);
     schermo.fill(Qt::transparent);
@@ -784,18 +776,18 @@ void TestTavola::nomiPerChiNonVede() {
     // What a screen reader says of each control, and how it follows the race.
     Tavola t;
     t.gioca("R");
-    FormEs& f = t.f();
+    SchermoTavola& f = t.f();
     const Tema tema(1);
     for (int i = 1; i <= 30; ++i) {
-        QCOMPARE(f.Command1(i)->accessibleName(),
+        QCOMPARE(f.casella(i)->accessibleName(),
                  QStringLiteral("Casella %1: %2").arg(i).arg(tema.nome(i)));
-        QCOMPARE(f.Command1(i)->accessibleDescription(), QString("libera"));
+        QCOMPARE(f.casella(i)->accessibleDescription(), QString("libera"));
     }
-    QCOMPARE(f.Command1(7)->accessibleName(), QString("Casella 7: cane"));
-    QCOMPARE(f.Dado(0)->accessibleName(), QString("Dado del segno"));
-    QCOMPARE(f.Dado(1)->accessibleName(), QString("Dado del numero"));
-    QCOMPARE(f.Command2()->accessibleName(), QString("Lancia i dadi"));
-    QCOMPARE(f.Command3()->accessibleName(), QString("HO VINTO"));
+    QCOMPARE(f.casella(7)->accessibleName(), QString("Casella 7: cane"));
+    QCOMPARE(f.dadoSegno()->accessibleName(), QString("Dado del segno"));
+    QCOMPARE(f.dadoNumero()->accessibleName(), QString("Dado del numero"));
+    QCOMPARE(f.bottoneLancio()->accessibleName(), QString("Lancia i dadi"));
+    QCOMPARE(f.bottoneVittoria()->accessibleName(), QString("HO VINTO"));
     QAbstractButton* partenza = f.superficie()->casellaDiPartenza();
     QCOMPARE(partenza->accessibleName(), QString("Casella di partenza"));
     QCOMPARE(partenza->focusPolicy(), Qt::NoFocus); // a label on the board takes no focus
@@ -809,7 +801,8 @@ void TestTavola::nomiPerChiNonVede() {
     };
     QVERIFY(pedina("Pedina rossa") && pedina("Pedina verde"));
     const auto dadi = [&f] {
-        return f.Dado(0)->accessibleDescription() + "|" + f.Dado(1)->accessibleDescription();
+        return f.dadoSegno()->accessibleDescription() + "|" +
+               f.dadoNumero()->accessibleDescription();
     };
     QCOMPARE(dadi(), QString("vuoto|vuoto"));
 
@@ -817,18 +810,18 @@ void TestTavola::nomiPerChiNonVede() {
     giocaMosse(t.banco, t.mouse(), "L40");
     QCOMPARE(dadi(), QString("più|4"));
     giocaMosse(t.banco, t.mouse(), "C4");
-    QCOMPARE(f.Command1(4)->accessibleDescription(), QString("del rosso"));
+    QCOMPARE(f.casella(4)->accessibleDescription(), QString("del rosso"));
     QCOMPARE(dadi(), QString("vuoto|vuoto"));
     QVERIFY(pedina("Pedina rossa")->isHidden() && !pedina("Pedina verde")->isHidden());
     giocaMosse(t.banco, t.mouse(), "L21");
     QCOMPARE(dadi(), QString("più|2"));
     giocaMosse(t.banco, t.mouse(), "C2 L41");
-    QCOMPARE(f.Command1(2)->accessibleDescription(), QString("del verde"));
+    QCOMPARE(f.casella(2)->accessibleDescription(), QString("del verde"));
     QCOMPARE(dadi(), QString("meno|4"));
 
     // Pressed by a screen reader, the start box is the start-box click: red goes back to it.
     partenza->click();
-    QCOMPARE(f.Command1(4)->accessibleDescription(), QString("libera"));
+    QCOMPARE(f.casella(4)->accessibleDescription(), QString("libera"));
     QVERIFY(!pedina("Pedina rossa")->isHidden());
 }
 
@@ -856,10 +849,31 @@ void TestTavola::corsaColMouse() {
     QFETCH(QString, messaggio);
     QFETCH(uint, vincitore);
     Tavola t;
+    // While the win message is open the winner's colour is already on the win button.
+    struct GuardaLaTavola final : platform::MessageBox {
+        std::function<void()> guarda;
+        int show(const QString&, int, const QString&) override {
+            guarda();
+            return platform::MsgResult::Ok;
+        }
+    };
+    auto guardia = std::make_unique<GuardaLaTavola>();
+    Rgb coloreDuranteIlMessaggio = 0;
+    guardia->guarda = [&] { coloreDuranteIlMessaggio = t.f().bottoneVittoria()->faceColour(); };
+    t.banco.messaggi.vero = std::move(guardia);
+
     t.gioca(script);
     const Registro& r = t.banco.registro;
     QVERIFY(!r.esaurito);
     QVERIFY(r.valori.empty()); // every roll was clicked and drew its two values
+    QCOMPARE(coloreDuranteIlMessaggio, Rgb(vincitore));
+    // Each roll starts the dice sound, then draws the number and the sign.
+    const QStringList lanci = t.banco.conPrefissi({"suono", "estrai 6", "estrai 3"});
+    for (qsizetype i = 0; i + 1 < lanci.size(); i += 3) {
+        QCOMPARE(lanci.mid(i, 3),
+                 QStringList({"suono /giochi/trevalo/suoni/dado.wav", "estrai 6", "estrai 3"}));
+    }
+    QCOMPARE(lanci.size(), 3 * script.count('L') + 1); // and the win sound
 
     QCOMPARE(r.messaggi.size(), 1);
     QCOMPARE(r.messaggi[0].testo, messaggio);
@@ -869,10 +883,10 @@ void TestTavola::corsaColMouse() {
              QStringList({"messaggio " + messaggio, "suono /giochi/trevalo/suoni/vinto.wav"}));
     QCOMPARE(r.conPrefisso("estrai 6").size(), int(script.count('L')));
 
-    const FormEs& f = t.f();
-    QCOMPARE(f.Command3()->faceColour(), Rgb(vincitore));
+    const SchermoTavola& f = t.f();
+    QCOMPARE(f.bottoneVittoria()->faceColour(), Rgb(vincitore));
     for (int i = 1; i <= 30; ++i) {
-        QVERIFY(f.Command1(i)->faceColour() != vincitore);
+        QVERIFY(f.casella(i)->faceColour() != vincitore);
     }
 }
 
@@ -905,23 +919,23 @@ void TestTavola::menuFermoSottoUnMessaggio() {
     // from the keyboard.
     Tavola t;
     t.gioca("R L40");
-    FormEs& f = t.f();
-    QVERIFY(QTest::qWaitForWindowActive(&t.schermi));
-    QSignalSpy nuovo(&f, &FormEs::nuovoRichiesto);
-    QSignalSpy informazioni(&f, &FormEs::informazioniRichieste);
-    QSignalSpy uscita(&f, &FormEs::uscitaRichiesta);
+    SchermoTavola& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    QSignalSpy nuovo(&f, &SchermoTavola::nuovoRichiesto);
+    QSignalSpy informazioni(&f, &SchermoTavola::informazioniRichieste);
+    QSignalSpy uscita(&f, &SchermoTavola::uscitaRichiesta);
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
-        f.MenuNuovo()->trigger();
-        f.MenuInformazioni()->trigger();
-        f.mnuEsci()->trigger();
+        f.menuNuovo()->trigger();
+        f.menuInformazioni()->trigger();
+        f.menuEsci()->trigger();
         box->defaultButton()->click();
     });
     platform::ModalMessageBox().show("IL ROSSO HA VINTO", 48, "Trevalo");
     QCOMPARE(nuovo.count() + informazioni.count() + uscita.count(), 0);
     // With the box closed, the menu answers again.
-    f.MenuInformazioni()->trigger();
+    f.menuInformazioni()->trigger();
     QCOMPARE(informazioni.count(), 1);
 }
 
@@ -938,13 +952,13 @@ void TestTavola::messaggioNonRiavvia() {
     QFETCH(bool, boxVero);
     QFETCH(QString, come);
     Tavola t;
-    FormEs& f = t.f();
-    QObject::connect(&f, &FormEs::informazioniRichieste, &f,
-                     [&t] { Modulo1::MostraInformazioni(t.banco.messaggi); });
+    SchermoTavola& f = t.f();
+    QObject::connect(&f, &SchermoTavola::informazioniRichieste, &f,
+                     [&t] { mostraInformazioni(t.banco.messaggi); });
     t.gioca(come == QLatin1String("menu") ? QStringLiteral("R L40 C4 L20 C2 L30")
                                           : RossoA30 + " P L10");
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
-    const Istantanea prima = istantanea(f.corsa());
+    const Corsa prima = f.corsa();
     const QStringList eventi = t.banco.registro.eventi;
     BoxChiuso* vero = nullptr;
     if (boxVero) {
@@ -954,16 +968,15 @@ void TestTavola::messaggioNonRiavvia() {
     }
 
     if (come == QLatin1String("menu")) {
-        const QRect voce = f.menuBar()->actionGeometry(f.MenuInformazioni());
+        const QRect voce = f.menuBar()->actionGeometry(f.menuInformazioni());
         QVERIFY(voce.isValid());
         QTest::mouseClick(f.window()->windowHandle(), Qt::LeftButton, {},
                           f.menuBar()->mapTo(f.window(), voce.center()));
     } else {
-        t.clicca(f.Command3()->geometry().center());
+        t.clicca(f.bottoneVittoria()->geometry().center());
     }
 
-    const QString testo =
-        come == QLatin1String("menu") ? Modulo1::TestoInformazioni() : "IL ROSSO HA VINTO";
+    const QString testo = come == QLatin1String("menu") ? testoInformazioni() : "IL ROSSO HA VINTO";
     QStringList nuovi = t.banco.registro.eventi.mid(eventi.size());
     if (boxVero) {
         QCOMPARE(vero->aperti, 1);
@@ -976,26 +989,30 @@ void TestTavola::messaggioNonRiavvia() {
         nuovi.removeFirst();
     }
     QCOMPARE(nuovi, QStringList()); // nothing drawn
-    Istantanea dopo = istantanea(f.corsa());
+    // Only the claim's own change: the winner's square cleared, the button in their colour.
+    VistaCorsa dopo = f.corsa().vista();
     if (come == QLatin1String("vittoria")) {
-        QCOMPARE(dopo.vista.coloreVittoria, colori::Rosso);
-        QCOMPARE(dopo.vista.coloreCasella[30], colori::Grigio);
-        dopo.vista.coloreVittoria = prima.vista.coloreVittoria;
-        dopo.vista.coloreCasella[30] = prima.vista.coloreCasella[30];
+        QCOMPARE(dopo.coloreBottoneVittoria, colori::Rosso);
+        QCOMPARE(dopo.coloreCasella[30], colori::Grigio);
+        dopo.coloreBottoneVittoria = prima.vista().coloreBottoneVittoria;
+        dopo.coloreCasella[30] = prima.vista().coloreCasella[30];
     }
-    QVERIFY(dopo == prima);
+    QVERIFY(dopo == prima.vista());
+    QCOMPARE(f.corsa().turno(), prima.turno());
+    QCOMPARE(f.corsa().PosRosso(), prima.PosRosso());
+    QCOMPARE(f.corsa().PosVerde(), prima.PosVerde());
 
     // Back on the board, the race goes on where it was.
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
     if (come == QLatin1String("menu")) {
-        t.clicca(f.Command1(7)->geometry().center());
+        t.clicca(f.casella(7)->geometry().center());
         QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
     } else {
         // The claim can be made again.
         auto aperti = [&] { return t.banco.registro.messaggi.size(); };
         const auto primi = aperti();
-        t.clicca(f.Command3()->geometry().center());
+        t.clicca(f.bottoneVittoria()->geometry().center());
         QCOMPARE(aperti(), primi + 1);
     }
 }
@@ -1003,9 +1020,9 @@ void TestTavola::messaggioNonRiavvia() {
 void TestTavola::attivazioneNonRiavvia() {
     Tavola t;
     t.gioca("R L40 C4 L20 C2 L30");
-    FormEs& f = t.f();
+    SchermoTavola& f = t.f();
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
-    const Istantanea prima = istantanea(f.corsa());
+    const Corsa prima = f.corsa();
     const QStringList eventi = t.banco.registro.eventi;
 
     QEvent via(QEvent::WindowDeactivate);
@@ -1021,10 +1038,10 @@ void TestTavola::attivazioneNonRiavvia() {
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
 
-    QVERIFY(istantanea(f.corsa()) == prima);
+    QVERIFY(f.corsa() == prima);
     QCOMPARE(t.banco.registro.eventi, eventi);
     // The race goes on: red's click on 7 is accepted.
-    t.clicca(f.Command1(7)->geometry().center());
+    t.clicca(f.casella(7)->geometry().center());
     QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
 }
 

@@ -8,8 +8,8 @@ namespace platform {
 // The floor of r times k, for r in [0, 1): an integer from 0 to k - 1.
 int floorDraw(double r, int k);
 
-// A uniform generator of values in [0, 1), and Estrai(k) on top of it. The program has one,
-// seeded once from the clock; every draw of the game comes from it, in a fixed order.
+// A uniform generator of values in [0, 1), and draws of whole numbers on top of it. The program
+// has one, seeded once from the clock; every draw of the game comes from it, in a fixed order.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -17,7 +17,7 @@ public:
     // The next value r, uniform in [0, 1).
     virtual double next() = 0;
     // An integer from 0 to k - 1: the floor of r times k, r the next value.
-    virtual int Estrai(int k) { return floorDraw(next(), k); }
+    virtual int draw(int k) { return floorDraw(next(), k); }
 };
 
 // The generator of the program: a 64-bit Mersenne Twister.

@@ -9,51 +9,50 @@ using twips::rect;
 namespace {
 constexpr int Lato = 855; // every square and die is 855 x 855 twips
 
-constexpr Casella casella(int left, int top, int tab) {
+constexpr Casella quadrato(int left, int top, int tab) {
     return {rect(left, top, Lato, Lato), tab};
 }
 } // namespace
 
-const std::array<Casella, 31>& caselle() {
-    static const std::array<Casella, 31> c = {
-        casella(480, 360, 9), // square 0, never shown
+const Casella& casella(int i) {
+    static const std::array<Casella, NumeroCaselle> c = {
         // top row, to the right
-        casella(1560, 360, 1),
-        casella(2400, 360, 2),
-        casella(3240, 360, 3),
-        casella(4080, 360, 4),
-        casella(4920, 360, 5),
-        casella(5760, 360, 6),
-        casella(6600, 360, 7),
-        casella(7440, 360, 8),
-        casella(8280, 360, 10),
+        quadrato(1560, 360, 1),
+        quadrato(2400, 360, 2),
+        quadrato(3240, 360, 3),
+        quadrato(4080, 360, 4),
+        quadrato(4920, 360, 5),
+        quadrato(5760, 360, 6),
+        quadrato(6600, 360, 7),
+        quadrato(7440, 360, 8),
+        quadrato(8280, 360, 10),
         // right column, down; square 12 covers the lowest 135 twips of square 11
-        casella(8280, 1200, 0),
-        casella(8280, 2040, 17),
-        casella(8280, 2760, 18),
-        casella(8280, 3600, 19),
-        casella(8280, 4440, 20),
-        casella(8280, 5280, 21),
+        quadrato(8280, 1200, 0),
+        quadrato(8280, 2040, 17),
+        quadrato(8280, 2760, 18),
+        quadrato(8280, 3600, 19),
+        quadrato(8280, 4440, 20),
+        quadrato(8280, 5280, 21),
         // bottom row, to the left
-        casella(7440, 5280, 22),
-        casella(6600, 5280, 23),
-        casella(5760, 5280, 24),
-        casella(4920, 5280, 25),
-        casella(4080, 5280, 26),
-        casella(3240, 5280, 27),
-        casella(2400, 5280, 28),
-        casella(1560, 5280, 29),
-        casella(720, 5280, 30),
+        quadrato(7440, 5280, 22),
+        quadrato(6600, 5280, 23),
+        quadrato(5760, 5280, 24),
+        quadrato(4920, 5280, 25),
+        quadrato(4080, 5280, 26),
+        quadrato(3240, 5280, 27),
+        quadrato(2400, 5280, 28),
+        quadrato(1560, 5280, 29),
+        quadrato(720, 5280, 30),
         // left column, up
-        casella(720, 4440, 31),
-        casella(720, 3600, 32),
-        casella(720, 2760, 33),
-        casella(720, 1920, 34),
+        quadrato(720, 4440, 31),
+        quadrato(720, 3600, 32),
+        quadrato(720, 2760, 33),
+        quadrato(720, 1920, 34),
         // inner row, to the right, ending at the win button
-        casella(1560, 1920, 35),
-        casella(2400, 1920, 36),
+        quadrato(1560, 1920, 35),
+        quadrato(2400, 1920, 36),
     };
-    return c;
+    return c.at(static_cast<std::size_t>(i - 1));
 }
 
 QRect vittoria() {
@@ -62,8 +61,11 @@ QRect vittoria() {
 QRect lancio() {
     return rect(6840, 3720, 1095, 1095);
 }
-QRect dado(int i) {
-    return i == 0 ? rect(3360, 3840, Lato, Lato) : rect(5160, 3840, Lato, Lato);
+QRect dadoSegno() {
+    return rect(3360, 3840, Lato, Lato);
+}
+QRect dadoNumero() {
+    return rect(5160, 3840, Lato, Lato);
 }
 QRect pannello() {
     return rect(3000, 3360, 3735, 1695);
@@ -71,10 +73,10 @@ QRect pannello() {
 QRect partenza() {
     return rect(360, 240, 1095, 1095);
 }
-QRect gettoneRosso() {
+QRect pedinaRossa() {
     return rect(480, 360, 735, 375);
 }
-QRect gettoneVerde() {
+QRect pedinaVerde() {
     return rect(480, 840, 735, 375);
 }
 

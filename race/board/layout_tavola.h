@@ -1,5 +1,7 @@
 #pragma once
 
+#include "race/rules/vista_corsa.h"
+
 #include <QLine>
 #include <QRect>
 
@@ -14,24 +16,25 @@ struct Casella {
     int tab; // position in the keyboard order
 };
 
-// Squares 0 to 30, in path order: the path winds inwards clockwise from the start box.
-const std::array<Casella, 31>& caselle();
+// Square i, 1 to 30: the path winds inwards clockwise from the start box.
+const Casella& casella(int i);
 
-QRect vittoria();     // Command3, the win button
-QRect lancio();       // Command2, the roll button
-QRect dado(int i);    // Dado(0) the sign die, Dado(1) the number die
-QRect pannello();     // Label1, the dice panel
-QRect partenza();     // Label2, the start box
-QRect gettoneRosso(); // ShapeRossa
-QRect gettoneVerde(); // ShapeVerde
+QRect vittoria();    // "HO VINTO", the win button
+QRect lancio();      // "Lancia i dadi", the roll button
+QRect dadoSegno();   // the die that shows + or -
+QRect dadoNumero();  // the die that shows the number
+QRect pannello();    // the white panel the dice stand on
+QRect partenza();    // the start box, top left
+QRect pedinaRossa(); // the red token in the start box
+QRect pedinaVerde(); // the green token in the start box
 
-// The visible edges of the two dice cubes, Line3 to Line12.
+// The visible edges of the two dice cubes: the top and right faces of each.
 const std::array<QLine, 10>& spigoli();
 constexpr int SpessoreSpigoli = 3;
 
-// Tab positions of the other buttons (labels take no focus).
-constexpr int TabDado0 = 12;
-constexpr int TabDado1 = 13;
+// Tab positions of the other buttons. Square 10 holds position 0 and takes the first focus.
+constexpr int TabDadoSegno = 12;
+constexpr int TabDadoNumero = 13;
 constexpr int TabLancio = 14;
 constexpr int TabVittoria = 15;
 

@@ -12,9 +12,9 @@ namespace {
 
 // The start box as a screen reader sees it: a button that draws nothing and takes neither the
 // mouse (the surface does) nor the keyboard (a label on the board takes no focus).
-class PartenzaAccessibile final : public QAbstractButton {
+class PartenzaPerLettore final : public QAbstractButton {
 public:
-    explicit PartenzaAccessibile(QWidget* parent) : QAbstractButton(parent) {
+    explicit PartenzaPerLettore(QWidget* parent) : QAbstractButton(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-QLabel* pedinaAccessibile(QWidget* parent, const QString& nome, QRect dove) {
+QLabel* pedinaPerLettore(QWidget* parent, const QString& nome, QRect dove) {
     auto* l = new QLabel(parent);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->setAccessibleName(nome);
@@ -49,15 +49,15 @@ QRect zonaSpigoli() {
 SuperficieTavola::SuperficieTavola(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Made before the buttons, so that they lie beneath them all.
-    partenza_ = new PartenzaAccessibile(this);
+    partenza_ = new PartenzaPerLettore(this);
     partenza_->setObjectName(QStringLiteral("Label2"));
     partenza_->setAccessibleName(QStringLiteral("Casella di partenza"));
     partenza_->setGeometry(layout_tavola::partenza());
     connect(partenza_, &QAbstractButton::clicked, this, &SuperficieTavola::partenzaCliccata);
-    pedinaRossa_ =
-        pedinaAccessibile(this, QStringLiteral("Pedina rossa"), layout_tavola::gettoneRosso());
-    pedinaVerde_ =
-        pedinaAccessibile(this, QStringLiteral("Pedina verde"), layout_tavola::gettoneVerde());
+    pedinaRossaPerLettore_ =
+        pedinaPerLettore(this, QStringLiteral("Pedina rossa"), layout_tavola::pedinaRossa());
+    pedinaVerdePerLettore_ =
+        pedinaPerLettore(this, QStringLiteral("Pedina verde"), layout_tavola::pedinaVerde());
 }
 
 void SuperficieTavola::setSfondo(Rgb colore) {
@@ -67,12 +67,12 @@ void SuperficieTavola::setSfondo(Rgb colore) {
     }
 }
 
-void SuperficieTavola::setGettoni(bool rosso, bool verde) {
-    if (rosso != rosso_ || verde != verde_) {
-        rosso_ = rosso;
-        verde_ = verde;
-        pedinaRossa_->setVisible(rosso);
-        pedinaVerde_->setVisible(verde);
+void SuperficieTavola::setPedine(bool rosso, bool verde) {
+    if (rosso != rossaInPartenza_ || verde != verdeInPartenza_) {
+        rossaInPartenza_ = rosso;
+        verdeInPartenza_ = verde;
+        pedinaRossaPerLettore_->setVisible(rosso);
+        pedinaVerdePerLettore_->setVisible(verde);
         update(layout_tavola::partenza());
     }
 }
@@ -96,11 +96,11 @@ void SuperficieTavola::paintEvent(QPaintEvent* event) {
             p.drawLine(l);
         }
     }
-    if (rosso_) {
-        p.fillRect(layout_tavola::gettoneRosso(), QColor::fromRgb(colori::Rosso));
+    if (rossaInPartenza_) {
+        p.fillRect(layout_tavola::pedinaRossa(), QColor::fromRgb(colori::Rosso));
     }
-    if (verde_) {
-        p.fillRect(layout_tavola::gettoneVerde(), QColor::fromRgb(colori::Verde));
+    if (verdeInPartenza_) {
+        p.fillRect(layout_tavola::pedinaVerde(), QColor::fromRgb(colori::Verde));
     }
 }
 

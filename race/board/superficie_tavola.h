@@ -21,9 +21,10 @@ public:
 
     void setSfondo(Rgb colore);
     Rgb sfondo() const { return sfondo_; }
-    void setGettoni(bool rosso, bool verde);
-    bool gettoneRosso() const { return rosso_; }
-    bool gettoneVerde() const { return verde_; }
+    // Which tokens stand in the start box.
+    void setPedine(bool rosso, bool verde);
+    bool pedinaRossaInPartenza() const { return rossaInPartenza_; }
+    bool pedinaVerdeInPartenza() const { return verdeInPartenza_; }
     QAbstractButton* casellaDiPartenza() const { return partenza_; }
 
 signals:
@@ -37,10 +38,10 @@ protected:
 
 private:
     QAbstractButton* partenza_ = nullptr;
-    QLabel* pedinaRossa_ = nullptr;
-    QLabel* pedinaVerde_ = nullptr;
+    QLabel* pedinaRossaPerLettore_ = nullptr;
+    QLabel* pedinaVerdePerLettore_ = nullptr;
     Rgb sfondo_ = 0x00FFFF;
-    bool rosso_ = true;
-    bool verde_ = true;
+    bool rossaInPartenza_ = true;
+    bool verdeInPartenza_ = true;
     bool premutoSullaPartenza_ = false;
 };

@@ -2,74 +2,70 @@
 
 #include "race/rules/vista_corsa.h"
 
-#include <QObject>
+#include <optional>
 
 namespace platform {
-struct Services;
+class RandomSource;
 }
 
 // What an operation of the race did.
 enum class Esito {
     Rifiutata, // its guard failed: nothing changed at all
     Accettata, // the race moved on: a new race, a roll, a move click or a pass
-    Vinta,     // a win claim: the winner's message was shown and closed
 };
 
 // The race on one board: where the two players stand, whose turn it is, and the rules that
-// check the pupils' arithmetic. The board screen shows vista() and calls the operations on
-// clicks. The race draws from the services' generator, shows the win message in their message
-// box and plays its sounds through them; they must outlive the race.
-class Corsa : public QObject {
-    Q_OBJECT
-
+// check the pupils' arithmetic. The operations only decide: the board screen shows vista()
+// after each one, and plays the sounds and shows the win message itself. A race is a plain
+// value: a copy is a snapshot of it, and two races compare equal when they are in the same
+// state. It draws from a generator that must outlive it.
+class Corsa {
 public:
-    static constexpr qint16 Vero = -1;
-    static constexpr qint16 Falso = 0;
+    explicit Corsa(platform::RandomSource& generatore) : generatore_(&generatore) {}
 
-    explicit Corsa(const platform::Services& servizi, QObject* parent = nullptr);
-
-    // A new race: the board has just been shown. Draws the background, then the first mover.
+    // A new race: the board has just been shown. Draws the background, then the first player.
     Esito NuovaPartita();
-    // The roll: refused unless the roll is allowed (from a new race or a move click until the
-    // next roll). Plays the dice sound, then draws the number and the sign.
+    // The roll: refused unless puoLanciare(). Draws the number, then the sign.
     Esito EseguiLancio();
-    // A click on square i, 1 to 30: accepted when i is the mover's position.
-    Esito ScegliCasella(qint16 i);
-    // A click on the start box: accepted when the mover's position is 0.
+    // A click on square i, 1 to 30: accepted when i is the position of the player to move.
+    Esito ScegliCasella(int i);
+    // A click on the start box: accepted when the player to move stands at 0.
     Esito ScegliPartenza();
-    // A click on the win button: accepted when the mover is past square 30.
-    Esito DichiaraVittoria();
+    // A click on the win button: accepted when the player to move is past square 30, who is
+    // then the winner. The claim can be made again.
+    std::optional<Giocatore> DichiaraVittoria();
 
-    qint16 PosRosso() const { return posRosso_; }
-    qint16 PosVerde() const { return posVerde_; }
-    qint16 TurnoRosso() const { return turnoRosso_; }
-    qint16 NumeroDado() const { return numeroDado_; }
+    // A roll is allowed from a new race or a move click until the next roll.
+    bool puoLanciare() const { return vista_.lancioAbilitato; }
+
+    // Positions: 0 in the start box, 1 to 30 on that square, 31 to 35 past the last square.
+    int PosRosso() const { return posRosso_; }
+    int PosVerde() const { return posVerde_; }
+    int posizione(Giocatore g) const { return g == Giocatore::Rosso ? posRosso_ : posVerde_; }
+    // The player to move.
+    Giocatore turno() const { return turno_; }
+    // The number of the last roll, after the start rule (0 to 5).
+    int NumeroDado() const { return numeroDado_; }
     const VistaCorsa& vista() const { return vista_; }
 
-signals:
-    // The visible state has changed; the board shows it now. Raised once by every operation
-    // that changed something, and before the win message opens.
-    void cambiata();
+    bool operator==(const Corsa&) const = default;
 
 private:
-    bool muoveRosso() const { return turnoRosso_ != Falso; }
-    qint16& posizioneMover() { return muoveRosso() ? posRosso_ : posVerde_; }
-    qint16 posizioneAltro() const { return muoveRosso() ? posVerde_ : posRosso_; }
-    Rgb coloreMover() const { return muoveRosso() ? colori::Rosso : colori::Verde; }
-    bool& gettoneMover() {
-        return muoveRosso() ? vista_.gettoneRossoVisibile : vista_.gettoneVerdeVisibile;
+    int& posizioneDiTurno() { return turno_ == Giocatore::Rosso ? posRosso_ : posVerde_; }
+    bool& pedinaDiTurnoInPartenza() {
+        return turno_ == Giocatore::Rosso ? vista_.pedinaRossaInPartenza
+                                          : vista_.pedinaVerdeInPartenza;
     }
 
-    void QualeColore();
-    void CaricaColori();
-    void pulisciCaselleMover();
+    void estraiSfondo();
+    void preparaDadi();
+    void liberaCaselleDiTurno();
     Esito finisciMossa();
-    void passaTurno() { turnoRosso_ = muoveRosso() ? Falso : Vero; }
 
-    const platform::Services& servizi_;
-    qint16 posRosso_ = 0;
-    qint16 posVerde_ = 0;
-    qint16 turnoRosso_ = Falso;
-    qint16 numeroDado_ = 0;
+    platform::RandomSource* generatore_;
+    int posRosso_ = 0;
+    int posVerde_ = 0;
+    Giocatore turno_ = Giocatore::Verde;
+    int numeroDado_ = 0;
     VistaCorsa vista_;
 };

@@ -5,7 +5,6 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
-#include "shell/applicazione.h"
 #include "shell/programma.h"
 
 #include <QApplication>
@@ -33,8 +32,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: trevalo_seminato SEED\n");
         return 2;
     }
-    PreparaApplicazione(app);
     SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
-    return EseguiProgramma(generatore,
+    return eseguiProgramma(generatore,
                            platform::programFolder() + QStringLiteral("/" TREVALO_SOUND_LIBRARY));
 }

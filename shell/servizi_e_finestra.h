@@ -7,7 +7,7 @@ class ScreenStack;
 
 // What every screen of the shell works with: the platform's services and the one window that
 // shows the screens. Both outlive every screen.
-struct Contesto {
+struct ServiziEFinestra {
     const platform::Services& servizi;
-    platform::ScreenStack& schermi;
+    platform::ScreenStack& finestra;
 };

@@ -6,11 +6,11 @@ struct Services;
 
 // The two sound effects. Each starts its file from the folder "suoni" beside the program and
 // returns at once; a missing sound never stops the game.
-namespace ModuloColoriSuoni {
+namespace effetti {
 
 // The roll of the dice.
 void SuonoDado(const platform::Services& servizi);
 // A confirmed win.
 void SuonoVittoria(const platform::Services& servizi);
 
-} // namespace ModuloColoriSuoni
+} // namespace effetti

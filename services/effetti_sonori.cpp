@@ -1,10 +1,10 @@
-#include "services/modulo_colori_suoni.h"
+#include "services/effetti_sonori.h"
 
 #include "platform/core/services.h"
 
 #include <QString>
 
-namespace ModuloColoriSuoni {
+namespace effetti {
 namespace {
 
 // The path is built afresh on each call, the program folder followed by the literal.
@@ -22,4 +22,4 @@ void SuonoVittoria(const platform::Services& servizi) {
     suona(servizi, "/suoni/vinto.wav");
 }
 
-} // namespace ModuloColoriSuoni
+} // namespace effetti

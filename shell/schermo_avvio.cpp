@@ -1,4 +1,4 @@
-#include "shell/form_avvio.h"
+#include "shell/schermo_avvio.h"
 
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
@@ -25,8 +25,9 @@ QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
 
 } // namespace
 
-FormAvvio::FormAvvio(const Contesto& contesto, QWidget* parent)
-    : QWidget(parent), contesto_(contesto) {
+// The object names are the handles that the tests and the outside drivers find the controls by.
+SchermoAvvio::SchermoAvvio(const ServiziEFinestra& gioco, QWidget* parent)
+    : QWidget(parent), gioco_(gioco) {
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(iconaFinestra(immagineDado()));
@@ -46,19 +47,19 @@ FormAvvio::FormAvvio(const Contesto& contesto, QWidget* parent)
     avvio_->setText(QStringLiteral("Avvio"));
     avvio_->setPicture(immagineDado());
     avvio_->setFaceColour(colori::FacciaPulsante);
-    connect(avvio_, &QAbstractButton::clicked, this, &FormAvvio::Avvio);
+    connect(avvio_, &QAbstractButton::clicked, this, &SchermoAvvio::apriTavolaACaso);
     setFocusProxy(avvio_);
 
-    CaricaColori();
+    estraiSfondo();
 }
 
-void FormAvvio::CaricaColori() {
+void SchermoAvvio::estraiSfondo() {
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgb(palette::estraiColore(contesto_.servizi.random,
-                                                                       palette::ColoriAvvio)));
+    p.setColor(QPalette::Window,
+               QColor::fromRgb(palette::estraiColore(gioco_.servizi.random, palette::ColoriAvvio)));
     setPalette(p);
 }
 
-void FormAvvio::Avvio() {
-    ApriTavola(contesto_.servizi.random.Estrai(5) + 1, this, contesto_);
+void SchermoAvvio::apriTavolaACaso() {
+    apriTavola(estraiTavola(gioco_.servizi.random), this, gioco_);
 }

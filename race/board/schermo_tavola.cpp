@@ -1,0 +1,226 @@
+#include "race/board/schermo_tavola.h"
+
+#include "platform/core/services.h"
+#include "platform/widgets/graphical_button.h"
+#include "platform/widgets/standard_button.h"
+#include "race/board/layout_tavola.h"
+#include "race/board/superficie_tavola.h"
+#include "race/board/twips.h"
+#include "services/effetti_sonori.h"
+#include "services/titolo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <map>
+
+// The object names are the handles that the tests and the outside drivers find the controls by.
+
+SchermoTavola::SchermoTavola(int numeroTavola, const platform::Services& servizi, QWidget* parent)
+    : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola), servizi_(servizi),
+      corsa_(servizi.random) {
+    setObjectName(QStringLiteral("FormEs%1").arg(numeroTavola));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(iconaFinestra(immagineSmiley()));
+    costruisciMenu();
+    costruisciControlli();
+    ordinaTabulazione();
+    mostraCorsa();
+}
+
+void SchermoTavola::costruisciMenu() {
+    QMenuBar* barra = menuBar();
+    // The blanks widen the first two items, setting "Esci" well apart.
+    menuNuovo_ = barra->addAction(QStringLiteral("Nuovo          "));
+    menuInformazioni_ = barra->addAction(QStringLiteral("Informazioni          "));
+    menuEsci_ = barra->addAction(QStringLiteral("Esci"));
+    menuNuovo_->setObjectName(QStringLiteral("MenuNuovo"));
+    menuInformazioni_->setObjectName(QStringLiteral("MenuInformazioni"));
+    menuEsci_->setObjectName(QStringLiteral("mnuEsci"));
+    // While a message box is open the board takes no input. The menu bar still takes the
+    // keyboard after a lone Alt (it watches every key of the program), so its items check.
+    const auto seNessunMessaggio = [this](void (SchermoTavola::*richiesta)()) {
+        return [this, richiesta] {
+            if (!QApplication::activeModalWidget()) {
+                emit(this->*richiesta)();
+            }
+        };
+    };
+    connect(menuNuovo_, &QAction::triggered, this,
+            seNessunMessaggio(&SchermoTavola::nuovoRichiesto));
+    connect(menuInformazioni_, &QAction::triggered, this,
+            seNessunMessaggio(&SchermoTavola::informazioniRichieste));
+    connect(menuEsci_, &QAction::triggered, this,
+            seNessunMessaggio(&SchermoTavola::uscitaRichiesta));
+}
+
+void SchermoTavola::costruisciControlli() {
+    using namespace layout_tavola;
+    superficie_ = new SuperficieTavola(this);
+    superficie_->setObjectName(QStringLiteral("Superficie"));
+    setCentralWidget(superficie_);
+    connect(superficie_, &SuperficieTavola::partenzaCliccata, this, &SchermoTavola::scegliPartenza);
+
+    auto nuovaCasella = [this](int i) {
+        auto* b = new platform::GraphicalButton(superficie_);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        b->setGeometry(layout_tavola::casella(i).rect);
+        b->setPicture(tema_.immagine(i));
+        b->setAccessibleName(QStringLiteral("Casella %1: %2").arg(i).arg(tema_.nome(i)));
+        connect(b, &QAbstractButton::clicked, this, [this, i] { scegliCasella(i); });
+        caselle_.at(i - 1) = b;
+    };
+    // A die takes the focus and looks pressed, and does nothing else.
+    auto nuovoDado = [this](const QString& nome, const QString& oggetto, QRect dove,
+                            const QString& faccia) {
+        auto* b = new platform::GraphicalButton(superficie_);
+        b->setAccessibleName(nome);
+        b->setObjectName(oggetto);
+        b->setGeometry(dove);
+        b->setFont(twips::arialGrassetto(PuntiDadi));
+        b->setText(faccia);
+        return b;
+    };
+
+    // Created from the bottom of the stack up: later siblings lie above earlier ones.
+    nuovaCasella(10);
+    for (int i = 1; i <= 9; ++i) {
+        nuovaCasella(i);
+    }
+    // Until the first race blanks them, the dice show the faces they were drawn with.
+    dadoSegno_ = nuovoDado(QStringLiteral("Dado del segno"), QStringLiteral("Dado_0"),
+                           layout_tavola::dadoSegno(), QStringLiteral("+"));
+    dadoNumero_ = nuovoDado(QStringLiteral("Dado del numero"), QStringLiteral("Dado_1"),
+                            layout_tavola::dadoNumero(), QStringLiteral("2"));
+
+    bottoneLancio_ = new platform::StandardButton(QStringLiteral("Lancia i dadi"), superficie_);
+    bottoneLancio_->setObjectName(QStringLiteral("Command2"));
+    bottoneLancio_->setAccessibleName(bottoneLancio_->text());
+    bottoneLancio_->setGeometry(lancio());
+    bottoneLancio_->setFont(twips::arialGrassetto(PuntiLancio));
+    connect(bottoneLancio_, &QAbstractButton::clicked, this, &SchermoTavola::lancia);
+
+    bottoneVittoria_ = new platform::GraphicalButton(superficie_);
+    bottoneVittoria_->setObjectName(QStringLiteral("Command3"));
+    bottoneVittoria_->setGeometry(vittoria());
+    bottoneVittoria_->setFont(twips::arialGrassetto(PuntiVittoria));
+    bottoneVittoria_->setText(QStringLiteral("HO VINTO"));
+    bottoneVittoria_->setAccessibleName(bottoneVittoria_->text());
+    connect(bottoneVittoria_, &QAbstractButton::clicked, this, &SchermoTavola::dichiaraVittoria);
+
+    for (int i = 11; i <= NumeroCaselle; ++i) {
+        nuovaCasella(i);
+    }
+    setFocusProxy(casella(10)); // the board opens with the focus on square 10
+}
+
+// The keyboard visits the buttons by their tab positions; square 10 holds position 0.
+void SchermoTavola::ordinaTabulazione() {
+    using namespace layout_tavola;
+    std::map<int, QWidget*> ordine;
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        ordine[layout_tavola::casella(i).tab] = casella(i);
+    }
+    ordine[TabDadoSegno] = dadoSegno_;
+    ordine[TabDadoNumero] = dadoNumero_;
+    ordine[TabLancio] = bottoneLancio_;
+    ordine[TabVittoria] = bottoneVittoria_;
+    QWidget* prima = nullptr;
+    for (const auto& [tab, w] : ordine) {
+        if (prima) {
+            setTabOrder(prima, w);
+        }
+        prima = w;
+    }
+}
+
+void SchermoTavola::iniziaCorsa() {
+    corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
+    mostraCorsa();
+}
+
+void SchermoTavola::lancia() {
+    if (!corsa_.puoLanciare()) {
+        return;
+    }
+    effetti::SuonoDado(servizi_); // the sound starts before the dice are drawn
+    corsa_.EseguiLancio();
+    mostraCorsa();
+}
+
+void SchermoTavola::scegliCasella(int i) {
+    if (corsa_.ScegliCasella(i) == Esito::Accettata) {
+        mostraCorsa();
+    }
+}
+
+void SchermoTavola::scegliPartenza() {
+    if (corsa_.ScegliPartenza() == Esito::Accettata) {
+        mostraCorsa();
+    }
+}
+
+void SchermoTavola::dichiaraVittoria() {
+    const std::optional<Giocatore> vincitore = corsa_.DichiaraVittoria();
+    if (!vincitore) {
+        return;
+    }
+    mostraCorsa(); // the winner's colour is on screen while the message is open
+    // The message waits for the user; the services outlive the board, whatever happens to it
+    // meanwhile.
+    const platform::Services& servizi = servizi_;
+    servizi.messageBox.show(*vincitore == Giocatore::Rosso ? QStringLiteral("IL ROSSO HA VINTO")
+                                                           : QStringLiteral("IL VERDE HA VINTO"),
+                            platform::MsgFlags::OkOnly | platform::MsgFlags::Exclamation,
+                            TitoloGioco);
+    effetti::SuonoVittoria(servizi); // once the message is closed
+}
+
+namespace {
+
+// What a screen reader says of a square's colour, or of a die's face.
+QString diChi(Rgb colore) {
+    return colore == colori::Rosso   ? QStringLiteral("del rosso")
+           : colore == colori::Verde ? QStringLiteral("del verde")
+                                     : QStringLiteral("libera");
+}
+
+QString faccia(const QString& testo) {
+    return testo.isEmpty()               ? QStringLiteral("vuoto")
+           : testo == QLatin1String("+") ? QStringLiteral("più")
+           : testo == QLatin1String("-") ? QStringLiteral("meno")
+                                         : testo;
+}
+
+// Sets a description where it changes: each change is announced.
+void descrivi(QWidget* w, const QString& descrizione) {
+    if (w->accessibleDescription() != descrizione) {
+        w->setAccessibleDescription(descrizione);
+    }
+}
+
+} // namespace
+
+void SchermoTavola::mostraCorsa() {
+    const VistaCorsa& v = corsa_.vista();
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        casella(i)->setFaceColour(v.coloreCasella[i]);
+        descrivi(casella(i), diChi(v.coloreCasella[i]));
+    }
+    superficie_->setPedine(v.pedinaRossaInPartenza, v.pedinaVerdeInPartenza);
+    for (auto* d : {dadoSegno_, dadoNumero_}) {
+        d->setFaceColour(v.coloreDadi);
+    }
+    dadoSegno_->setText(v.dadoSegno);
+    dadoNumero_->setText(v.dadoNumero);
+    descrivi(dadoSegno_, faccia(v.dadoSegno));
+    descrivi(dadoNumero_, faccia(v.dadoNumero));
+    bottoneLancio_->setEnabled(v.lancioAbilitato);
+    bottoneVittoria_->setFaceColour(v.coloreBottoneVittoria);
+    descrivi(bottoneVittoria_,
+             v.coloreBottoneVittoria == colori::Rosso   ? QStringLiteral("vinto dal rosso")
+             : v.coloreBottoneVittoria == colori::Verde ? QStringLiteral("vinto dal verde")
+                                                        : QString());
+    superficie_->setSfondo(v.sfondo);
+}
