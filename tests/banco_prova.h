@@ -12,7 +12,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <random>
 
 namespace prova {
 
@@ -46,15 +45,15 @@ struct Registro {
     }
 };
 
-// Draws the scripted values, logging each draw, until seme() turns it into a seeded generator
-// that logs nothing (for long random runs).
+// Draws the scripted values, logging each draw, until seme() turns it into the program's own
+// generator with that seed, which logs nothing (for long random runs).
 class Generatore final : public platform::RandomSource {
 public:
     explicit Generatore(Registro& r) : r_(r) {}
     void seed(std::uint64_t) override { r_.eventi << QStringLiteral("seme"); }
     double next() override {
         if (seminato_) {
-            return static_cast<double>((*seminato_)() >> 11) * 0x1.0p-53;
+            return seminato_->next();
         }
         if (r_.valori.empty()) {
             r_.esaurito = true;
@@ -74,7 +73,7 @@ public:
 
 private:
     Registro& r_;
-    std::optional<std::mt19937_64> seminato_;
+    std::optional<platform::UniformSource> seminato_;
 };
 
 // Logs each box and answers from the script: No to a question, OK otherwise. A box of the

@@ -54,6 +54,11 @@ void TestOnde::file_data() {
         << riff(chunk("data", QByteArray(100, '\1')) + fmt(1, 1, 22050, 16)) << -1;
     QTest::newRow("no samples") << riff(fmt(1, 1, 22050, 16) + chunk("data", {})) << -1;
     QTest::newRow("no data chunk") << riff(fmt(1, 1, 22050, 16)) << -1;
+    // 100 bytes of samples claimed where 60 are left, in a file of more than 100 bytes.
+    QTest::newRow("a data chunk longer than the rest of the file")
+        << riff(fmt(1, 1, 22050, 16)) + "data" + le32(100) + QByteArray(60, '\1') << -1;
+    QTest::newRow("a list chunk longer than the rest of the file")
+        << riff(fmt(1, 1, 22050, 16)) + "LIST" + le32(100) + QByteArray(60, '\1') << -1;
     QTest::newRow("a chunk claiming 4 GB")
         << riff(fmt(1, 1, 22050, 16)) + "data" + le32(0xFFFFFFFF) << -1;
 }

@@ -1,4 +1,4 @@
-// Estrai, the background palettes, and the two sound effects.
+// The generator and its draws, the background palettes, and the two sound effects.
 
 #include "banco_prova.h"
 #include "race/rules/corsa.h"
@@ -18,6 +18,9 @@ class TestPaletteSuoni : public QObject {
 private slots:
     void estraiAiBordi_data();
     void estraiAiBordi();
+    void generatoreUniforme();
+    void tavolozze_data();
+    void tavolozze();
     void tavolozzeValide();
     void ogniPosizioneHaLaStessaProbabilita();
     void schermiDisegnanoDallaPropriaTavolozza();
@@ -49,6 +52,77 @@ void TestPaletteSuoni::estraiAiBordi() {
     banco.registro.valori.push_back(r);
     QTEST(banco.generatore.draw(k), "atteso");
     QTEST(platform::floorDraw(r, k), "atteso");
+}
+
+void TestPaletteSuoni::generatoreUniforme() {
+    // The program's generator: the same seed gives the same values (a seeded run of the game
+    // replays exactly), seeding again starts over, another seed gives others.
+    platform::UniformSource a(1216);
+    platform::UniformSource b(1216);
+    platform::UniformSource c(1217);
+    QList<double> primi;
+    for (int i = 0; i < 3; ++i) {
+        primi << a.next();
+        QCOMPARE(b.next(), primi.last());
+    }
+    QVERIFY(c.next() != primi.first());
+    a.seed(1216);
+    QCOMPARE(a.next(), primi.first());
+    // The values of a fixed seed never change: the end-to-end runs and the soak are replayed
+    // from their seeds.
+    platform::UniformSource fisso(5489);
+    QCOMPARE(fisso.next(), 0.7868209548678019);
+    QCOMPARE(fisso.draw(18), 4);
+    QCOMPARE(fisso.draw(6), 4);
+
+    // Uniform in [0, 1): every value in range, and draw(18) spreads evenly over its 18 results
+    // (a chi-square of the counts far below what 17 degrees of freedom would reach by chance
+    // once in a million).
+    platform::UniformSource g(2024);
+    constexpr int N = 180000;
+    QList<int> conta(18, 0);
+    double minimo = 1;
+    double massimo = 0;
+    for (int i = 0; i < N; ++i) {
+        const double r = g.next();
+        minimo = std::min(minimo, r);
+        massimo = std::max(massimo, r);
+        ++conta[platform::floorDraw(r, 18)];
+    }
+    QVERIFY(minimo >= 0.0 && massimo < 1.0);
+    QVERIFY(minimo < 0.001 && massimo > 0.999);
+    double chi2 = 0;
+    for (int n : conta) {
+        chi2 += (n - N / 18.0) * (n - N / 18.0) / (N / 18.0);
+    }
+    QVERIFY2(chi2 < 56.4, qPrintable(QString::number(chi2)));
+}
+
+void TestPaletteSuoni::tavolozze_data() {
+    QTest::addColumn<int>("posizione");
+    QTest::addColumn<QString>("avvio");
+    QTest::addColumn<QString>("tavola");
+    const char* righe[][2] = {
+        {"#FFC0C0", "#FFC0C0"}, {"#FF8080", "#FF8080"}, {"#FFC0C0", "#FFC0C0"},
+        {"#FFC080", "#FFC080"}, {"#FF8000", "#FF8000"}, {"#00FFFF", "#FFFFC0"},
+        {"#FFFF00", "#FFC0C0"}, {"#C04000", "#C04000"}, {"#80FF80", "#80FF80"},
+        {"#00C000", "#C0C0FF"}, {"#C0FFFF", "#C0FFFF"}, {"#00FFFF", "#00FFFF"},
+        {"#C0C0FF", "#C0C0FF"}, {"#FFC0FF", "#FFC0FF"}, {"#FFC0FF", "#FFC0FF"},
+        {"#E0E0E0", "#E0E0E0"}, {"#FFC0FF", "#FFC0FF"}, {"#FF00FF", "#FF00FF"},
+    };
+    for (int p = 1; p <= 18; ++p) {
+        QTest::addRow("position %d", p) << p << righe[p - 1][0] << righe[p - 1][1];
+    }
+}
+
+void TestPaletteSuoni::tavolozze() {
+    // Every position of both palettes, as the start screen and the boards show it.
+    QFETCH(int, posizione);
+    const auto esadecimale = [](Rgb c) {
+        return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')).toUpper();
+    };
+    QTEST(esadecimale(palette::colore(palette::ColoriAvvio, posizione)), "avvio");
+    QTEST(esadecimale(palette::colore(palette::ColoriTavola, posizione)), "tavola");
 }
 
 void TestPaletteSuoni::tavolozzeValide() {

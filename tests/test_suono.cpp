@@ -157,12 +157,15 @@ void TestSuono::unSuonoAllaVolta() {
 }
 
 void TestSuono::senzaLibreriaSiVaAvanti() {
-    // Without the library the game goes on, with the default sound.
+    // Without the library the game goes on, and every sound is the default one.
     QTemporaryDir dir;
-    platform::LibrarySoundPlayer lettore(dir.filePath("libmancante.so"));
+    int predefiniti = 0;
+    platform::LibrarySoundPlayer lettore(dir.filePath("libmancante.so"), [&] { ++predefiniti; });
     lettore.play(QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav"));
-    QTest::qWait(150);
+    QCOMPARE(predefiniti, 0); // the library is looked for after the click is on the screen
+    QTRY_COMPARE(predefiniti, 1);
     lettore.play(QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav"));
+    QCOMPARE(predefiniti, 2);
     QVERIFY(!caricata("libmancante"));
 }
 

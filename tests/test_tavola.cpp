@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResource>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 
 using namespace prova;
 
@@ -181,6 +183,7 @@ private slots:
 
     void corsaColMouse_data();
     void corsaColMouse();
+    void loSchermoMostraLaCorsa();
 
     void menuFermoSottoUnMessaggio();
     void messaggioNonRiavvia_data();
@@ -888,6 +891,211 @@ void TestTavola::corsaColMouse() {
     for (int i = 1; i <= 30; ++i) {
         QVERIFY(f.casella(i)->faceColour() != vincitore);
     }
+}
+
+// ---- What the screen shows is what the race says ----
+
+namespace {
+
+QString diChi(Rgb colore) {
+    return colore == colori::Rosso    ? QStringLiteral("del rosso")
+           : colore == colori::Verde  ? QStringLiteral("del verde")
+           : colore == colori::Grigio ? QStringLiteral("libera")
+                                      : QStringLiteral("?");
+}
+
+QString facciaDetta(const QString& testo) {
+    return testo.isEmpty() ? QStringLiteral("vuoto")
+           : testo == "+"  ? QStringLiteral("più")
+           : testo == "-"  ? QStringLiteral("meno")
+                           : testo;
+}
+
+// A die as it should look: a button of the same size and font, with the face and colour the
+// race gives it, drawn on its own.
+QImage dadoAtteso(const platform::GraphicalButton* d, const QString& testo, Rgb colore) {
+    platform::GraphicalButton atteso;
+    atteso.resize(d->size());
+    atteso.setFont(d->font());
+    atteso.setText(testo);
+    atteso.setFaceColour(colore);
+    return atteso.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The first control that does not show what the race says, in its colour, caption, state,
+// pixels or words for a screen reader; empty when every one does.
+QString discordanza(const SchermoTavola& f, const Tema& tema) {
+    const Corsa& c = f.corsa();
+    const VistaCorsa& v = c.vista();
+    const QImage schermo = f.superficie()->grab().toImage();
+    const auto pixel = [&schermo](QPoint p) { return Rgb(schermo.pixel(p) & 0xFFFFFF); };
+    const auto diverso = [](const QString& cosa, const QString& mostra, const QString& dice) {
+        return QStringLiteral("%1 shows %2 where the race says %3").arg(cosa, mostra, dice);
+    };
+    const QPoint faccia(2, 2); // inside the bevel
+
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        const platform::GraphicalButton* b = f.casella(i);
+        const QString cosa = QStringLiteral("square %1").arg(i);
+        if (b->faceColour() != v.coloreCasella[i] ||
+            pixel(b->geometry().topLeft() + faccia) != v.coloreCasella[i]) {
+            return diverso(cosa, nomeColore(pixel(b->geometry().topLeft() + faccia)),
+                           nomeColore(v.coloreCasella[i]));
+        }
+        if (b->accessibleDescription() != diChi(v.coloreCasella[i])) {
+            return diverso(cosa, b->accessibleDescription(), diChi(v.coloreCasella[i]));
+        }
+        const QString nome = QStringLiteral("Casella %1: %2").arg(i).arg(tema.nome(i));
+        if (b->accessibleName() != nome || !b->isVisible()) {
+            return diverso(cosa, b->accessibleName(), nome);
+        }
+    }
+
+    const struct {
+        const char* cosa;
+        platform::GraphicalButton* dado;
+        QString faccia;
+    } dadi[] = {{"the sign die", f.dadoSegno(), v.dadoSegno},
+                {"the number die", f.dadoNumero(), v.dadoNumero}};
+    for (const auto& d : dadi) {
+        if (colore(c.turno()) != v.coloreDadi) {
+            return diverso(d.cosa, nomeColore(v.coloreDadi), nomeColore(colore(c.turno())));
+        }
+        if (d.dado->text() != d.faccia) {
+            return diverso(d.cosa, d.dado->text(), d.faccia);
+        }
+        if (d.dado->accessibleDescription() != facciaDetta(d.faccia)) {
+            return diverso(d.cosa, d.dado->accessibleDescription(), facciaDetta(d.faccia));
+        }
+        if (!d.dado->hasFocus() && d.dado->grab().toImage().convertToFormat(QImage::Format_RGB32) !=
+                                       dadoAtteso(d.dado, d.faccia, v.coloreDadi)) {
+            return diverso(d.cosa, "another drawing", d.faccia + " on " + nomeColore(v.coloreDadi));
+        }
+    }
+
+    const struct {
+        const char* cosa;
+        bool inPartenza;
+        bool mostrata;
+        QRect dove;
+        const char* nome;
+        Rgb colore;
+    } pedine[] = {
+        {"the red token", v.pedinaRossaInPartenza, f.superficie()->pedinaRossaInPartenza(),
+         layout_tavola::pedinaRossa(), "Pedina rossa", colori::Rosso},
+        {"the green token", v.pedinaVerdeInPartenza, f.superficie()->pedinaVerdeInPartenza(),
+         layout_tavola::pedinaVerde(), "Pedina verde", colori::Verde}};
+    for (const auto& p : pedine) {
+        const Rgb atteso = p.inPartenza ? p.colore : Rgb(0xFFFFFF); // or the start box's white
+        const auto lettore = f.superficie()->findChildren<QLabel*>();
+        const bool perLettore = std::any_of(lettore.begin(), lettore.end(), [&p](QLabel* l) {
+            return l->accessibleName() == QLatin1String(p.nome) && l->isVisible();
+        });
+        if (p.mostrata != p.inPartenza || pixel(p.dove.center()) != atteso ||
+            perLettore != p.inPartenza) {
+            return diverso(p.cosa, p.mostrata ? "in the start box" : "away",
+                           p.inPartenza ? "in the start box" : "away");
+        }
+    }
+    if (f.superficie()->casellaDiPartenza()->accessibleName() != "Casella di partenza") {
+        return "the start box has lost its name";
+    }
+
+    if (f.bottoneLancio()->isEnabled() != v.lancioAbilitato ||
+        v.lancioAbilitato != c.puoLanciare()) {
+        return diverso("the roll button", f.bottoneLancio()->isEnabled() ? "enabled" : "disabled",
+                       c.puoLanciare() ? "a roll is allowed" : "no roll");
+    }
+    const platform::GraphicalButton* vittoria = f.bottoneVittoria();
+    if (vittoria->faceColour() != v.coloreBottoneVittoria ||
+        pixel(vittoria->geometry().topLeft() + faccia) != v.coloreBottoneVittoria) {
+        return diverso("the win button", nomeColore(vittoria->faceColour()),
+                       nomeColore(v.coloreBottoneVittoria));
+    }
+    const QString vinto = v.coloreBottoneVittoria == colori::Rosso   ? "vinto dal rosso"
+                          : v.coloreBottoneVittoria == colori::Verde ? "vinto dal verde"
+                                                                     : "";
+    if (vittoria->accessibleDescription() != vinto || vittoria->text() != "HO VINTO") {
+        return diverso("the win button", vittoria->accessibleDescription(), vinto);
+    }
+    const QPoint sfondo = tw(1950, 3750);
+    if (pixel(sfondo) != v.sfondo) {
+        return diverso("the background", nomeColore(pixel(sfondo)), nomeColore(v.sfondo));
+    }
+    return {};
+}
+
+} // namespace
+
+void TestTavola::loSchermoMostraLaCorsa() {
+    // Long random games played with the mouse on seeded dice: after every click, accepted or
+    // refused, each control of the board shows exactly what the race says.
+    constexpr int Partite = 8;
+    constexpr int ClicPerPartita = 1000;
+    int vittorie = 0;
+    for (int partita = 1; partita <= Partite; ++partita) {
+        Tavola t;
+        const Tema tema(1);
+        t.banco.seme(static_cast<std::uint64_t>(partita));
+        t.finestra.showScreen(t.form);
+        t.f().iniziaCorsa();
+        const Azioni mouse = t.mouse();
+        std::mt19937 scelta(static_cast<unsigned>(partita));
+        QString rotta = discordanza(t.f(), tema);
+        QVERIFY2(rotta.isEmpty(), qPrintable("a new board: " + rotta));
+
+        for (int n = 0; n < ClicPerPartita; ++n) {
+            const Corsa& c = t.f().corsa();
+            const int pos = c.posizione(c.turno());
+            QString clic;
+            // Half the clicks are the right answer, so that the games reach the finish.
+            switch (std::uniform_int_distribution<int>(0, 7)(scelta)) {
+            case 0:
+            case 1:
+                clic = "roll";
+                mouse.lancio();
+                break;
+            case 2:
+            case 3:
+            case 4:
+                clic = "the right answer";
+                if (pos > NumeroCaselle) {
+                    vittorie += c.vista().coloreBottoneVittoria == colori::Grigio;
+                    mouse.vittoria();
+                } else if (pos == 0) {
+                    mouse.partenza();
+                } else {
+                    mouse.casella(pos);
+                }
+                break;
+            case 5: {
+                const int i = std::uniform_int_distribution<int>(1, NumeroCaselle)(scelta);
+                clic = QStringLiteral("square %1").arg(i);
+                mouse.casella(i);
+                break;
+            }
+            case 6:
+                clic = "the start box";
+                mouse.partenza();
+                break;
+            default:
+                clic = "the win button";
+                mouse.vittoria();
+                break;
+            }
+            rotta = discordanza(t.f(), tema);
+            QVERIFY2(rotta.isEmpty(), qPrintable(QStringLiteral("game %1, click %2 (%3): %4")
+                                                     .arg(partita)
+                                                     .arg(n)
+                                                     .arg(clic, rotta)));
+            if (c.vista().coloreBottoneVittoria != colori::Grigio &&
+                std::uniform_int_distribution<int>(0, 2)(scelta) == 0) {
+                t.f().iniziaCorsa(); // a fresh race, as the next showing of the board starts
+            }
+        }
+    }
+    qInfo("%d clicks, %d races won", Partite * ClicPerPartita, vittorie);
+    QVERIFY2(vittorie >= Partite, qPrintable(QString::number(vittorie))); // the games get there
 }
 
 // ---- Nothing but the menu restarts a race ----

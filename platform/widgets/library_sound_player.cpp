@@ -9,7 +9,11 @@ namespace {
 
 class DefaultSoundOnly final : public SoundPlayer {
 public:
-    void play(const QString&) override { QApplication::beep(); }
+    explicit DefaultSoundOnly(std::function<void()> sound) : sound_(std::move(sound)) {}
+    void play(const QString&) override { sound_(); }
+
+private:
+    std::function<void()> sound_;
 };
 
 // The library starts loading a little after the first request, once the click that asked for
@@ -19,8 +23,9 @@ constexpr int LoadDelayMs = 50;
 
 } // namespace
 
-LibrarySoundPlayer::LibrarySoundPlayer(QString libraryFile)
-    : libraryFile_(std::move(libraryFile)) {}
+LibrarySoundPlayer::LibrarySoundPlayer(QString libraryFile, std::function<void()> defaultSound)
+    : libraryFile_(std::move(libraryFile)),
+      defaultSound_(defaultSound ? std::move(defaultSound) : &QApplication::beep) {}
 
 LibrarySoundPlayer::~LibrarySoundPlayer() {
     if (loader_.joinable()) {
@@ -53,7 +58,7 @@ void LibrarySoundPlayer::load() {
 
 void LibrarySoundPlayer::bind(CreateSoundPlayer create) {
     SoundPlayer* player = create ? create() : nullptr;
-    bound_.reset(player ? player : new DefaultSoundOnly); // the library stays loaded
+    bound_.reset(player ? player : new DefaultSoundOnly(defaultSound_)); // the library stays loaded
     bound_->play(pending_);
     pending_.clear();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -14,12 +15,13 @@ namespace platform {
 // A sound player that binds a sound library (see sound_library.h) at its first play. Loading
 // the audio system takes longer than a frame (10 ms, 30 ms from a cold disk, measured on the
 // benchmark's machine), so it goes on on a thread of its own: a request returns at once, and the
-// latest request plays as soon as the library is there. Where the library
-// can't be loaded, every sound is the desktop's default one.
+// latest request plays as soon as the library is there. Where the library can't be loaded, every
+// sound is the default one.
 class LibrarySoundPlayer final : public SoundPlayer {
 public:
-    // libraryFile: the library's path, as QLibrary takes it.
-    explicit LibrarySoundPlayer(QString libraryFile);
+    // libraryFile: the library's path, as QLibrary takes it; defaultSound: what plays instead
+    // where there is no library, by default the desktop's own beep.
+    explicit LibrarySoundPlayer(QString libraryFile, std::function<void()> defaultSound = {});
     ~LibrarySoundPlayer() override;
     void play(const QString& path) override;
 
@@ -28,6 +30,7 @@ private:
     void bind(CreateSoundPlayer create);
 
     const QString libraryFile_;
+    const std::function<void()> defaultSound_;
     QObject owner_; // lives on the user-interface thread; a late result dies with it
     std::unique_ptr<SoundPlayer> bound_;
     QString pending_;
