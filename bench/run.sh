@@ -9,8 +9,8 @@ runs=${1:-7}
 build=build-bench
 
 bash scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVALO_BENCH=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)" \
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" \
     --target trevalo trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
 
 # A free display from :70 up.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
   # run: platform plugins, sound, Qt's own translations, an Arial-compatible font
   qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 fontconfig

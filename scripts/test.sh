@@ -1,30 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite twice: once in a normal build
-# and once with AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# Installs what is missing, checks the formatting, builds, and runs the whole test suite twice:
+# once in the everyday build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Warnings are errors. (The quick loop, unit and screen tests only: see the README.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+echo "== formatting"
+bash scripts/check-format.sh
+
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
 
 run_suite() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -G Ninja -DTREVALO_WERROR=ON "$@" >/dev/null
-    cmake --build "$dir" --parallel "$jobs"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
+    local preset=$1 dir=$2
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+    ctest --preset "$preset" --parallel "$(nproc)"
     # What the long runs covered, from their logs (ctest keeps a passing test's output there).
-    grep -hE 'operations over|^soak: [0-9]|^soak: resident|^[0-9]+ passed, [0-9]+ failed' \
+    grep -hE 'operations over|clicks, [0-9]+ races won|^soak: [0-9]|^soak: resident|^[0-9]+ passed, [0-9]+ failed' \
         "$dir/Testing/Temporary/LastTest.log" | sed 's/^QINFO  : /  /; s/^/  /' || true
 }
 
 echo "== tests"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite dev build
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTREVALO_SANITIZE=ON
+run_suite sanitizers build-asan
