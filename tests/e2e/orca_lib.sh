@@ -78,10 +78,15 @@ stop_orca() {
 
 # The utterances in the debug log from line $1 on. A line reads
 #   12:00:00.000000 - SPEECH OUTPUT: 'Casella 10: pesce push button.'{...}
-# (a voice's name and settings after the closing quote); a key echoed has a blank after its
+# (a voice's name and settings after the closing quote); an utterance of several lines goes on
+# in lines indented by 18 blanks, joined here with a blank. A key echoed has a blank after its
 # name, which goes.
 spoken_from_line() {
     tail -n +"$1" "$ORCA_LOG" 2>/dev/null |
+        awk '/^[0-9:.]+ - / { if (u != "") print u; u = $0; next }
+             /^                  / { if (u != "") { sub(/^ +/, ""); u = u " " $0 }; next }
+             { if (u != "") print u; u = "" }
+             END { if (u != "") print u }' |
         sed -nE "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[A-Za-z_]+)? ?(\{.*\})?$/\1/p" |
         sed -E 's/ +$//'
 }

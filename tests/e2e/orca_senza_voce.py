@@ -16,9 +16,12 @@ from orca import debug, settings
 
 log, prefs = sys.argv[1:3]
 
-# No speech server: Orca still logs each utterance before it would hand it to one.
+# No speech server: Orca still logs each utterance before it would hand it to one. No braille
+# display or sounds either, which change nothing of what it says.
 settings.speechServerFactory = None
 settings.speechFactoryModules = []
+settings.enableBraille = False
+settings.enableSound = False
 
 # The lines Orca says, and why it says them or not ("lacks state active"); no event dumps.
 debug.debugLevel = debug.LEVEL_INFO
