@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game heard through a real screen reader, Debian's Orca, and played from the keyboard:
 # Orca runs with no voice on the test's own X server and buses, and the test asserts on the
-# lines it would say (printed below, after each keys). The program is the game with a fixed seed.
+# lines it would say (printed after each keys): the start screen, a board opened with Enter, its
+# first square and the next ones with Tab, the roll button, the menu after a lone Alt, and the
+# exit question, answered Yes with Enter. The program is the game with a fixed seed.
 #   tests/e2e/lettore_schermo.sh path/to/trevalo_seminato
 # TREVALO_ORCA_LOG=FILE keeps Orca's whole debug log; ORCA_WAIT sets the longest wait (s).
 set -euo pipefail
@@ -57,6 +59,28 @@ done
 
 # On to the roll button, past the other squares and the dice, each spoken as the focus comes.
 press_until '^Lancia i dadi( |\.|$)' Tab 15
+
+# A lone Alt puts the keyboard on the menu: "Nuovo", then "Informazioni" and "Esci" with Right.
+press Alt_L
+expect_spoken '^Nuovo\.?$' "the menu's first item after Alt"
+press Right
+expect_spoken '^Informazioni\.?$' "the second item"
+press Right
+expect_spoken '^Esci\.?$' "the third item"
+
+# "Esci" with Enter asks; Enter answers Yes, and the program ends with code 0.
+press Return
+expect_spoken 'Vuoi uscire dal programma' "the exit question"
+press Return
+for _ in $(seq $((ORCA_WAIT * 10))); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
+code=0
+wait "$pid" || code=$?
+pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
 show_spoken
 
 echo "1 passed, 0 failed"
