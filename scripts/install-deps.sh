@@ -18,6 +18,9 @@ packages=(
   # the game read from outside as a screen reader reads it: a private session bus, the
   # accessibility bus, and Debian's python3 with its AT-SPI binding
   dbus at-spi2-core python3 python3-pyatspi
+  # the game heard through a real screen reader: Debian's Orca (it says nothing aloud in the
+  # tests, which read what it would say from its log)
+  orca
   # the benchmark (bench/run.sh): its X11 probe clicks with XTest
   libx11-dev libxtst-dev
 )

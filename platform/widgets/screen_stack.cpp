@@ -1,13 +1,44 @@
 #include "platform/widgets/screen_stack.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMainWindow>
 #include <QScreen>
 
 namespace platform {
 
+namespace {
+
+// A screen with a menu bar is a QMainWindow, which a screen reader is told is a window of its
+// own (a frame) even inside the stack. Orca takes the nearest frame around the focus for the
+// window the focus is in: it would find that frame never active and say nothing of the screen.
+// Inside the stack such a screen is a plain part of the window, as a screen without a menu is.
+class AccessibleMainWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleMainWindow(QMainWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
+    QAccessible::Role role() const override {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    }
+};
+
+// The stack is the program's one window: a frame, active while the window is.
+QAccessibleInterface* accessibleWindowAndScreens(const QString&, QObject* object) {
+    if (auto* stack = qobject_cast<ScreenStack*>(object)) {
+        return new QAccessibleWidget(stack, QAccessible::Window);
+    }
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(object)) {
+        return new AccessibleMainWindow(mainWindow);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ScreenStack::ScreenStack() {
+    // Before any screen is made: a screen's accessible interface is made once, when first asked.
+    QAccessible::installFactory(accessibleWindowAndScreens);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     connect(this, &QStackedWidget::currentChanged, this, [this] {
         // A window sends its whole icon to the display each time it is set: a screen with the
