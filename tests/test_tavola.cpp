@@ -180,6 +180,7 @@ private slots:
     void dadiVuotiAllApertura();
     void immaginiNitideAlDoppio();
     void nomiPerChiNonVede();
+    void partenzaColFuoco();
 
     void corsaColMouse_data();
     void corsaColMouse();
@@ -319,8 +320,8 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
            << "Casella di partenza";
     QCOMPARE(dallAlto, attesa);
 
-    // The board opens with the focus on square 10. Tab walks the buttons in their tab order
-    // and comes back round.
+    // The board opens with the focus on square 10. Tab walks the buttons in their tab order,
+    // then the start box, and comes back round.
     QStringList ordineAtteso = {"casella 10"};
     for (int i = 1; i <= 9; ++i) {
         ordineAtteso << QStringLiteral("casella %1").arg(i);
@@ -332,6 +333,7 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     for (int i = 11; i <= 30; ++i) {
         ordineAtteso << QStringLiteral("casella %1").arg(i);
     }
+    ordineAtteso << "Casella di partenza";
     QCOMPARE(QApplication::focusWidget(), f.casella(10));
     QStringList conTab;
     for (int i = 0; i < ordineAtteso.size(); ++i) {
@@ -341,6 +343,8 @@ void TestTavola::sovrapposizioneTabulazioneMenu() {
     QCOMPARE(conTab, ordineAtteso);
     QCOMPARE(QApplication::focusWidget(), f.casella(10));
     // Shift+Tab walks back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), f.superficie()->casellaDiPartenza());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), f.casella(30));
 
@@ -588,6 +592,10 @@ void TestTavola::tastieraPremeIlBottone_data() {
         QTest::addRow("%s on the roll button", nome) << "R"
                                                      << "lancio" << tasto << ""
                                                      << "+|2";
+        // Red rolled minus 4 from square 4: back to the start box.
+        QTest::addRow("%s on the start box", nome) << "R L40 C4 L20 C2 L41"
+                                                   << "partenza" << tasto << "V2"
+                                                   << "|";
     }
 }
 
@@ -598,8 +606,9 @@ void TestTavola::tastieraPremeIlBottone() {
     Tavola t;
     t.gioca(script);
     QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
-    QWidget* b = bottone == "lancio" ? static_cast<QWidget*>(t.f().bottoneLancio())
-                                     : t.f().casella(bottone.mid(8).toInt());
+    QWidget* b = bottone == "lancio"     ? static_cast<QWidget*>(t.f().bottoneLancio())
+                 : bottone == "partenza" ? t.f().superficie()->casellaDiPartenza()
+                                         : t.f().casella(bottone.mid(8).toInt());
     b->setFocus();
     t.banco.estrai(2, 6);
     t.banco.estrai(0, 3);
@@ -793,7 +802,7 @@ void TestTavola::nomiPerChiNonVede() {
     QCOMPARE(f.bottoneVittoria()->accessibleName(), QString("HO VINTO"));
     QAbstractButton* partenza = f.superficie()->casellaDiPartenza();
     QCOMPARE(partenza->accessibleName(), QString("Casella di partenza"));
-    QCOMPARE(partenza->focusPolicy(), Qt::NoFocus); // a label on the board takes no focus
+    QCOMPARE(partenza->accessibleDescription(), QString("pedina rossa e pedina verde"));
     const auto pedina = [&f](const char* nome) {
         for (QWidget* w : f.superficie()->findChildren<QWidget*>()) {
             if (w->accessibleName() == QLatin1String(nome)) {
@@ -816,16 +825,61 @@ void TestTavola::nomiPerChiNonVede() {
     QCOMPARE(f.casella(4)->accessibleDescription(), QString("del rosso"));
     QCOMPARE(dadi(), QString("vuoto|vuoto"));
     QVERIFY(pedina("Pedina rossa")->isHidden() && !pedina("Pedina verde")->isHidden());
+    QCOMPARE(partenza->accessibleDescription(), QString("pedina verde"));
     giocaMosse(t.banco, t.mouse(), "L21");
     QCOMPARE(dadi(), QString("più|2"));
     giocaMosse(t.banco, t.mouse(), "C2 L41");
     QCOMPARE(f.casella(2)->accessibleDescription(), QString("del verde"));
+    QCOMPARE(partenza->accessibleDescription(), QString("vuota"));
     QCOMPARE(dadi(), QString("meno|4"));
 
     // Pressed by a screen reader, the start box is the start-box click: red goes back to it.
     partenza->click();
     QCOMPARE(f.casella(4)->accessibleDescription(), QString("libera"));
     QVERIFY(!pedina("Pedina rossa")->isHidden());
+    QCOMPARE(partenza->accessibleDescription(), QString("pedina rossa"));
+}
+
+void TestTavola::partenzaColFuoco() {
+    // With the focus, the start box shows the board's dotted focus mark; without it, it is
+    // the plain white box it always was.
+    Tavola t;
+    t.gioca("R");
+    SchermoTavola& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    const QRect box = layout_tavola::partenza();
+    const auto area = [&f, &box] { return f.superficie()->grab(box).toImage(); };
+    const QImage senza = area();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab); // from square 10
+    QCOMPARE(QApplication::focusWidget(), f.superficie()->casellaDiPartenza());
+    const QImage con = area();
+    const QRgb inchiostro = f.superficie()->palette().color(QPalette::ButtonText).rgb();
+    const QRect cornice(QPoint(4, 4), QPoint(box.width() - 5, box.height() - 5));
+    int lati[4] = {}; // the dots on the top, bottom, left and right sides
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (con.pixel(x, y) == senza.pixel(x, y)) {
+                continue;
+            }
+            const bool sopra = y == cornice.top(), sotto = y == cornice.bottom();
+            const bool sinistra = x == cornice.left(), destra = x == cornice.right();
+            QVERIFY2(cornice.contains(x, y) && (sopra || sotto || sinistra || destra) &&
+                         con.pixel(x, y) == inchiostro,
+                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            lati[0] += sopra;
+            lati[1] += sotto;
+            lati[2] += sinistra;
+            lati[3] += destra;
+        }
+    }
+    for (int dots : lati) {
+        QVERIFY2(dots >= cornice.width() / 3 - 1, qPrintable(QString::number(dots))); // one in 3
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.casella(10));
+    QCOMPARE(area(), senza);
 }
 
 // ---- A whole race with the mouse ----
@@ -997,8 +1051,17 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
                            p.inPartenza ? "in the start box" : "away");
         }
     }
-    if (f.superficie()->casellaDiPartenza()->accessibleName() != "Casella di partenza") {
+    const QAbstractButton* partenza = f.superficie()->casellaDiPartenza();
+    if (partenza->accessibleName() != "Casella di partenza") {
         return "the start box has lost its name";
+    }
+    const QString inPartenza = v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza
+                                   ? "pedina rossa e pedina verde"
+                               : v.pedinaRossaInPartenza ? "pedina rossa"
+                               : v.pedinaVerdeInPartenza ? "pedina verde"
+                                                         : "vuota";
+    if (partenza->accessibleDescription() != inPartenza) {
+        return diverso("the start box", partenza->accessibleDescription(), inPartenza);
     }
 
     if (f.bottoneLancio()->isEnabled() != v.lancioAbilitato ||

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 
 #include <map>
+#include <utility>
 
 // The object names are the handles that the tests and the outside drivers find the controls by.
 
@@ -126,13 +127,21 @@ void SchermoTavola::ordinaTabulazione() {
     ordine[TabDadoNumero] = dadoNumero_;
     ordine[TabLancio] = bottoneLancio_;
     ordine[TabVittoria] = bottoneVittoria_;
-    QWidget* prima = nullptr;
+    QWidget* penultima = nullptr;
+    QWidget* ultima = nullptr;
     for (const auto& [tab, w] : ordine) {
-        if (prima) {
-            setTabOrder(prima, w);
+        if (ultima) {
+            setTabOrder(ultima, w);
         }
-        prima = w;
+        penultima = std::exchange(ultima, w);
     }
+    // Then the start box, which the keyboard needs when a count comes back to 0. Made before
+    // the buttons, it stands in the chain after the board itself, whose focus goes to square
+    // 10, and Qt leaves it there when asked to put it after the last button (no other control
+    // that takes the focus lies between): Tab would go from the last button to square 10. So
+    // it goes before the last button first, and the last button before it.
+    setTabOrder(penultima, superficie_->casellaDiPartenza());
+    setTabOrder(penultima, ultima);
 }
 
 void SchermoTavola::iniziaCorsa() {

@@ -4,24 +4,47 @@
 #include "race/board/layout_tavola.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-// The start box as a screen reader sees it: a button that draws nothing and takes neither the
-// mouse (the surface does) nor the keyboard (a label on the board takes no focus).
+// The start box as a screen reader and the keyboard meet it: a button that takes no mouse (the
+// surface does), comes last with Tab and is pressed with Space or Enter. It draws only the
+// focus mark of the board's buttons, while it has the focus.
 class PartenzaPerLettore final : public QAbstractButton {
 public:
     explicit PartenzaPerLettore(QWidget* parent) : QAbstractButton(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override {
+        if (hasFocus()) {
+            QPainter p(this);
+            p.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            p.drawRect(rect().adjusted(4, 4, -5, -5));
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
 };
+
+// Which tokens stand in the start box, said with the box: a keyboard meets them there.
+QString pedineDette(bool rossa, bool verde) {
+    return rossa && verde ? QStringLiteral("pedina rossa e pedina verde")
+           : rossa        ? QStringLiteral("pedina rossa")
+           : verde        ? QStringLiteral("pedina verde")
+                          : QStringLiteral("vuota");
+}
 
 QLabel* pedinaPerLettore(QWidget* parent, const QString& nome, QRect dove) {
     auto* l = new QLabel(parent);
@@ -53,6 +76,7 @@ SuperficieTavola::SuperficieTavola(QWidget* parent) : QWidget(parent) {
     partenza_->setObjectName(QStringLiteral("Label2"));
     partenza_->setAccessibleName(QStringLiteral("Casella di partenza"));
     partenza_->setGeometry(layout_tavola::partenza());
+    partenza_->setAccessibleDescription(pedineDette(rossaInPartenza_, verdeInPartenza_));
     connect(partenza_, &QAbstractButton::clicked, this, &SuperficieTavola::partenzaCliccata);
     pedinaRossaPerLettore_ =
         pedinaPerLettore(this, QStringLiteral("Pedina rossa"), layout_tavola::pedinaRossa());
@@ -73,6 +97,7 @@ void SuperficieTavola::setPedine(bool rosso, bool verde) {
         verdeInPartenza_ = verde;
         pedinaRossaPerLettore_->setVisible(rosso);
         pedinaVerdePerLettore_->setVisible(verde);
+        partenza_->setAccessibleDescription(pedineDette(rosso, verde));
         update(layout_tavola::partenza());
     }
 }

@@ -11,8 +11,9 @@ class QLabel;
 // panel, the cube edges and the two tokens) on the background colour, and turns a click on the
 // start box, tokens included, into partenzaCliccata(). The buttons are its children. For a
 // screen reader the start box and the tokens are there too, as invisible children of their
-// own beneath the buttons: "Casella di partenza", which it can press, and the tokens while
-// they stand in it.
+// own beneath the buttons: "Casella di partenza", which it can press and which says which
+// tokens stand in it, and the tokens while they stand there. The keyboard reaches the start box
+// too, after the buttons.
 class SuperficieTavola : public QWidget {
     Q_OBJECT
 
