@@ -5,6 +5,7 @@
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
+#include "platform/widgets/spoken_notice.h"
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
 #include "race/board/schermo_tavola.h"
@@ -12,6 +13,7 @@
 #include "race/board/tema.h"
 #include "shell/informazioni_e_uscita.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -180,6 +182,7 @@ private slots:
     void dadiVuotiAllApertura();
     void immaginiNitideAlDoppio();
     void nomiPerChiNonVede();
+    void avvisiPerChiNonVede();
     void partenzaColFuoco();
 
     void corsaColMouse_data();
@@ -838,6 +841,84 @@ void TestTavola::nomiPerChiNonVede() {
     QCOMPARE(f.casella(4)->accessibleDescription(), QString("libera"));
     QVERIFY(!pedina("Pedina rossa")->isHidden());
     QCOMPARE(partenza->accessibleDescription(), QString("pedina rossa"));
+}
+
+namespace {
+
+// How many times a widget has appeared.
+class Comparse final : public QObject {
+public:
+    int volte = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        volte += e->type() == QEvent::Show;
+        return false;
+    }
+};
+
+// The notice as a screen reader reads it: "name|description".
+QString avvisoLetto(QWidget* avviso) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(avviso);
+    return a->text(QAccessible::Name) + "|" + a->text(QAccessible::Description);
+}
+
+} // namespace
+
+void TestTavola::avvisiPerChiNonVede() {
+    // What changes away from the focus is said by a notification that appears once for each
+    // new race, roll and move, and not for a click that changes nothing.
+    Tavola t;
+    Comparse comparse;
+    t.f().avviso()->installEventFilter(&comparse);
+    t.gioca("R");
+    SchermoTavola& f = t.f();
+    QAccessibleInterface* avviso = QAccessible::queryAccessibleInterface(f.avviso());
+    QCOMPARE(avviso->role(), QAccessible::Notification);
+    QVERIFY(f.avviso()->isVisible());
+    QCOMPARE(f.avviso()->focusPolicy(), Qt::NoFocus);
+    QVERIFY(f.avviso()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QCOMPARE(avvisoLetto(f.avviso()), QString("tocca al rosso|"));
+    QCOMPARE(comparse.volte, 1);
+
+    const struct {
+        const char* mosse;
+        const char* avviso; // empty: the click changes nothing, nothing is said
+    } passi[] = {
+        {"L40", "più 4|"},
+        {"C5", ""}, // a wrong square
+        {"W", ""},  // the win button before the finish
+        {"C4", "rosso sulla casella 4|tocca al verde"},
+        {"L21", "più 2|"},
+        {"C2", "verde sulla casella 2|tocca al rosso"},
+        {"L41", "meno 4|"},
+        {"C4", ""}, // minus 4 from 4 is the start box
+        {"P", "rosso alla partenza|tocca al verde"},
+        {"L20", "più 2|"},
+        {"C4", "verde sulla casella 4|tocca al rosso"},
+        {"L40", "0|"}, // red would land on green: a collision
+        {"P", "rosso alla partenza|tocca al verde"},
+        {"C4", "verde sulla casella 4|tocca al rosso"}, // a pass without rolling
+    };
+    QString atteso = avvisoLetto(f.avviso());
+    for (const auto& p : passi) {
+        const int prima = comparse.volte;
+        giocaMosse(t.banco, t.mouse(), QString(p.mosse));
+        if (*p.avviso) {
+            atteso = p.avviso;
+        }
+        QVERIFY2(avvisoLetto(f.avviso()) == atteso, p.mosse);
+        QVERIFY2(comparse.volte == prima + (*p.avviso ? 1 : 0), p.mosse);
+    }
+    QVERIFY(!t.banco.registro.esaurito);
+
+    // The win is said by its message, the notice keeps the roll that reached it.
+    Tavola vinta;
+    vinta.gioca(RossoA30 + " P L10");
+    QCOMPARE(avvisoLetto(vinta.f().avviso()), QString("più 1|"));
+    Comparse dopo;
+    vinta.f().avviso()->installEventFilter(&dopo);
+    giocaMosse(vinta.banco, vinta.mouse(), "W");
+    QCOMPARE(vinta.banco.registro.messaggi.size(), 1);
+    QCOMPARE(dopo.volte, 0);
 }
 
 void TestTavola::partenzaColFuoco() {

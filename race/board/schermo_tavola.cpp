@@ -2,6 +2,7 @@
 
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
+#include "platform/widgets/spoken_notice.h"
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
 #include "race/board/superficie_tavola.h"
@@ -114,6 +115,8 @@ void SchermoTavola::costruisciControlli() {
         nuovaCasella(i);
     }
     setFocusProxy(casella(10)); // the board opens with the focus on square 10
+    avviso_ = new platform::SpokenNotice(this);
+    avviso_->setObjectName(QStringLiteral("Avviso"));
 }
 
 // The keyboard visits the buttons by their tab positions; square 10 holds position 0.
@@ -144,9 +147,32 @@ void SchermoTavola::ordinaTabulazione() {
     setTabOrder(penultima, ultima);
 }
 
+namespace {
+
+// What a screen reader is told, in the same few words each time.
+QString giocatore(Giocatore g) {
+    return g == Giocatore::Rosso ? QStringLiteral("rosso") : QStringLiteral("verde");
+}
+
+QString tocca(Giocatore g) {
+    return QStringLiteral("tocca al ") + giocatore(g);
+}
+
+// "più 3", "meno 2"; a 0 (a collision, or a 0 drawn) moves nobody, whatever the sign.
+QString dadi(const VistaCorsa& v) {
+    if (v.dadoNumero == QLatin1String("0")) {
+        return v.dadoNumero;
+    }
+    return (v.dadoSegno == QLatin1String("-") ? QStringLiteral("meno ") : QStringLiteral("più ")) +
+           v.dadoNumero;
+}
+
+} // namespace
+
 void SchermoTavola::iniziaCorsa() {
     corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
     mostraCorsa();
+    avviso_->announce(tocca(corsa_.turno()));
 }
 
 void SchermoTavola::lancia() {
@@ -155,19 +181,33 @@ void SchermoTavola::lancia() {
     }
     effetti::SuonoDado(servizi_); // the sound starts before the dice are drawn
     corsa_.EseguiLancio();
+    // The roll button is disabled and the focus moves on (to "HO VINTO"), which a screen
+    // reader says first; then the dice.
     mostraCorsa();
+    avviso_->announce(dadi(corsa_.vista()));
 }
 
 void SchermoTavola::scegliCasella(int i) {
     if (corsa_.ScegliCasella(i) == Esito::Accettata) {
         mostraCorsa();
+        annunciaMossa();
     }
 }
 
 void SchermoTavola::scegliPartenza() {
     if (corsa_.ScegliPartenza() == Esito::Accettata) {
         mostraCorsa();
+        annunciaMossa();
     }
+}
+
+// A move, or a pass, ends the turn: where the mover stands, and who moves next.
+void SchermoTavola::annunciaMossa() {
+    const Giocatore mosso = avversario(corsa_.turno());
+    const int pos = corsa_.posizione(mosso);
+    avviso_->announce(pos == 0 ? giocatore(mosso) + QStringLiteral(" alla partenza")
+                               : giocatore(mosso) + QStringLiteral(" sulla casella %1").arg(pos),
+                      tocca(corsa_.turno()));
 }
 
 void SchermoTavola::dichiaraVittoria() {

@@ -11,6 +11,7 @@ class QAction;
 class SuperficieTavola;
 namespace platform {
 class GraphicalButton;
+class SpokenNotice;
 class StandardButton;
 struct Services;
 } // namespace platform
@@ -18,8 +19,9 @@ struct Services;
 // The screen of a race board: the path of 30 picture squares, the start box with the tokens, the
 // two dice, the roll button, "HO VINTO" and the menu bar. It shows the race and turns clicks into
 // the rules' operations, then plays the sounds and shows the win message that follow from what
-// the rules decided. The menu items are passed on to the shell. The five boards are this screen
-// with their own number and theme. It deletes itself when it closes.
+// the rules decided. For a screen reader it says what each race, roll and move brought. The menu
+// items are passed on to the shell. The five boards are this screen with their own number and
+// theme. It deletes itself when it closes.
 class SchermoTavola : public QMainWindow {
     Q_OBJECT
 
@@ -40,6 +42,9 @@ public:
     platform::StandardButton* bottoneLancio() const { return bottoneLancio_; }
     platform::GraphicalButton* bottoneVittoria() const { return bottoneVittoria_; }
     SuperficieTavola* superficie() const { return superficie_; }
+    // What a screen reader was last told: whose turn a new race begins with, the dice after a
+    // roll, where a move took the token and whose turn follows.
+    platform::SpokenNotice* avviso() const { return avviso_; }
     QAction* menuNuovo() const { return menuNuovo_; }
     QAction* menuInformazioni() const { return menuInformazioni_; }
     QAction* menuEsci() const { return menuEsci_; }
@@ -59,6 +64,7 @@ private:
     void scegliPartenza();
     void dichiaraVittoria();
     void mostraCorsa();
+    void annunciaMossa();
 
     int numero_;
     Tema tema_;
@@ -70,6 +76,7 @@ private:
     platform::GraphicalButton* dadoNumero_ = nullptr;
     platform::StandardButton* bottoneLancio_ = nullptr;
     platform::GraphicalButton* bottoneVittoria_ = nullptr;
+    platform::SpokenNotice* avviso_ = nullptr;
     QAction* menuNuovo_ = nullptr;
     QAction* menuInformazioni_ = nullptr;
     QAction* menuEsci_ = nullptr;
