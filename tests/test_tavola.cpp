@@ -184,6 +184,8 @@ private slots:
     void nomiPerChiNonVede();
     void avvisiPerChiNonVede();
     void partenzaColFuoco();
+    void menuDallaTastiera_data();
+    void menuDallaTastiera();
 
     void corsaColMouse_data();
     void corsaColMouse();
@@ -961,6 +963,50 @@ void TestTavola::partenzaColFuoco() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.casella(10));
     QCOMPARE(area(), senza);
+}
+
+void TestTavola::menuDallaTastiera_data() {
+    QTest::addColumn<QString>("tasti"); // after the first, which puts the keyboard on the menu
+    QTest::addColumn<int>("informazioni");
+    QTest::newRow("F10, Escape") << "F10 Escape" << 0;
+    QTest::newRow("F10, F10 again") << "F10 F10" << 0;
+    QTest::newRow("F10, Right, Enter: Informazioni") << "F10 Right Return" << 1;
+    QTest::newRow("lone Alt, Escape") << "Alt Escape" << 0;
+    QTest::newRow("lone Alt, F10") << "Alt F10" << 0;
+    QTest::newRow("lone Alt, Right, Enter: Informazioni") << "Alt Right Return" << 1;
+}
+
+void TestTavola::menuDallaTastiera() {
+    // F10 or a lone Alt puts the keyboard on the menu bar, on "Nuovo"; Escape, F10 or a chosen
+    // item gives it back to the control that had it.
+    QFETCH(QString, tasti);
+    QFETCH(int, informazioni);
+    Tavola t;
+    t.gioca("R");
+    SchermoTavola& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    QSignalSpy chieste(&f, &SchermoTavola::informazioniRichieste);
+    f.bottoneLancio()->setFocus(Qt::TabFocusReason);
+    const QHash<QString, Qt::Key> tasto = {{"F10", Qt::Key_F10},
+                                           {"Alt", Qt::Key_Alt},
+                                           {"Escape", Qt::Key_Escape},
+                                           {"Right", Qt::Key_Right},
+                                           {"Return", Qt::Key_Return}};
+    const QStringList sequenza = tasti.split(' ');
+    for (int i = 0; i < sequenza.size(); ++i) {
+        const Qt::Key k = tasto.value(sequenza[i]);
+        QTest::keyClick(t.finestra.windowHandle(), k,
+                        k == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+        if (i == 0) {
+            QCOMPARE(QApplication::focusWidget(), f.menuBar());
+            QCOMPARE(f.menuBar()->activeAction(), f.menuNuovo());
+        } else if (sequenza[i] == "Right") {
+            QCOMPARE(f.menuBar()->activeAction(), f.menuInformazioni());
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), f.bottoneLancio());
+    QCOMPARE(f.menuBar()->activeAction(), nullptr);
+    QCOMPARE(chieste.count(), informazioni);
 }
 
 // ---- A whole race with the mouse ----

@@ -2,6 +2,7 @@
 
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
+#include "platform/widgets/menu_bar_keys.h"
 #include "platform/widgets/spoken_notice.h"
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
@@ -55,6 +56,7 @@ void SchermoTavola::costruisciMenu() {
             seNessunMessaggio(&SchermoTavola::informazioniRichieste));
     connect(menuEsci_, &QAction::triggered, this,
             seNessunMessaggio(&SchermoTavola::uscitaRichiesta));
+    new platform::MenuBarKeys(barra); // F10, besides the lone Alt
 }
 
 void SchermoTavola::costruisciControlli() {
