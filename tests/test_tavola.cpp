@@ -184,8 +184,6 @@ private slots:
     void nomiPerChiNonVede();
     void avvisiPerChiNonVede();
     void partenzaColFuoco();
-    void menuDallaTastiera_data();
-    void menuDallaTastiera();
 
     void corsaColMouse_data();
     void corsaColMouse();
@@ -195,6 +193,8 @@ private slots:
     void messaggioNonRiavvia_data();
     void messaggioNonRiavvia();
     void attivazioneNonRiavvia();
+    void menuDallaTastiera_data();
+    void menuDallaTastiera();
 };
 
 void TestTavola::initTestCase() {
@@ -965,50 +965,6 @@ void TestTavola::partenzaColFuoco() {
     QCOMPARE(area(), senza);
 }
 
-void TestTavola::menuDallaTastiera_data() {
-    QTest::addColumn<QString>("tasti"); // after the first, which puts the keyboard on the menu
-    QTest::addColumn<int>("informazioni");
-    QTest::newRow("F10, Escape") << "F10 Escape" << 0;
-    QTest::newRow("F10, F10 again") << "F10 F10" << 0;
-    QTest::newRow("F10, Right, Enter: Informazioni") << "F10 Right Return" << 1;
-    QTest::newRow("lone Alt, Escape") << "Alt Escape" << 0;
-    QTest::newRow("lone Alt, F10") << "Alt F10" << 0;
-    QTest::newRow("lone Alt, Right, Enter: Informazioni") << "Alt Right Return" << 1;
-}
-
-void TestTavola::menuDallaTastiera() {
-    // F10 or a lone Alt puts the keyboard on the menu bar, on "Nuovo"; Escape, F10 or a chosen
-    // item gives it back to the control that had it.
-    QFETCH(QString, tasti);
-    QFETCH(int, informazioni);
-    Tavola t;
-    t.gioca("R");
-    SchermoTavola& f = t.f();
-    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
-    QSignalSpy chieste(&f, &SchermoTavola::informazioniRichieste);
-    f.bottoneLancio()->setFocus(Qt::TabFocusReason);
-    const QHash<QString, Qt::Key> tasto = {{"F10", Qt::Key_F10},
-                                           {"Alt", Qt::Key_Alt},
-                                           {"Escape", Qt::Key_Escape},
-                                           {"Right", Qt::Key_Right},
-                                           {"Return", Qt::Key_Return}};
-    const QStringList sequenza = tasti.split(' ');
-    for (int i = 0; i < sequenza.size(); ++i) {
-        const Qt::Key k = tasto.value(sequenza[i]);
-        QTest::keyClick(t.finestra.windowHandle(), k,
-                        k == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
-        if (i == 0) {
-            QCOMPARE(QApplication::focusWidget(), f.menuBar());
-            QCOMPARE(f.menuBar()->activeAction(), f.menuNuovo());
-        } else if (sequenza[i] == "Right") {
-            QCOMPARE(f.menuBar()->activeAction(), f.menuInformazioni());
-        }
-    }
-    QCOMPARE(QApplication::focusWidget(), f.bottoneLancio());
-    QCOMPARE(f.menuBar()->activeAction(), nullptr);
-    QCOMPARE(chieste.count(), informazioni);
-}
-
 // ---- A whole race with the mouse ----
 
 void TestTavola::corsaColMouse_data() {
@@ -1441,6 +1397,63 @@ void TestTavola::attivazioneNonRiavvia() {
     // The race goes on: red's click on 7 is accepted.
     t.clicca(f.casella(7)->geometry().center());
     QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
+}
+
+void TestTavola::menuDallaTastiera_data() {
+    QTest::addColumn<QString>("tasti"); // after the first, which puts the keyboard on the menu
+    QTest::addColumn<int>("informazioni");
+    QTest::newRow("F10, Escape") << "F10 Escape" << 0;
+    QTest::newRow("F10, F10 again") << "F10 F10" << 0;
+    QTest::newRow("F10, Right, Enter: Informazioni") << "F10 Right Return" << 1;
+    QTest::newRow("lone Alt, Escape") << "Alt Escape" << 0;
+    QTest::newRow("lone Alt, F10") << "Alt F10" << 0;
+    QTest::newRow("lone Alt, Right, Enter: Informazioni") << "Alt Right Return" << 1;
+}
+
+void TestTavola::menuDallaTastiera() {
+    // F10 or a lone Alt puts the keyboard on the menu bar, on "Nuovo"; Escape, F10 or a chosen
+    // item gives it back to the control that had it.
+    QFETCH(QString, tasti);
+    QFETCH(int, informazioni);
+    Tavola t;
+    t.gioca("R");
+    SchermoTavola& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    QSignalSpy chieste(&f, &SchermoTavola::informazioniRichieste);
+    // The box opens with the menu's keyboard still on the item: it must not take the focus
+    // back to the menu bar when it closes.
+    BoxChiuso box;
+    QObject::connect(&f, &SchermoTavola::informazioniRichieste, &f,
+                     [&box] { mostraInformazioni(box); });
+    f.bottoneLancio()->setFocus(Qt::TabFocusReason);
+    // The mouse over "Nuovo", as the menu bar shows it before and after the keys.
+    const QPoint nuovo = f.menuBar()->actionGeometry(f.menuNuovo()).center();
+    QTest::mouseMove(f.menuBar(), nuovo);
+    const QImage sottoIlMouse = f.menuBar()->grab().toImage();
+    QTest::mouseMove(f.menuBar(), nuovo + QPoint(0, 50));
+    const QHash<QString, Qt::Key> tasto = {{"F10", Qt::Key_F10},
+                                           {"Alt", Qt::Key_Alt},
+                                           {"Escape", Qt::Key_Escape},
+                                           {"Right", Qt::Key_Right},
+                                           {"Return", Qt::Key_Return}};
+    const QStringList sequenza = tasti.split(' ');
+    for (int i = 0; i < sequenza.size(); ++i) {
+        const Qt::Key k = tasto.value(sequenza[i]);
+        QTest::keyClick(t.finestra.windowHandle(), k,
+                        k == Qt::Key_Alt ? Qt::AltModifier : Qt::NoModifier);
+        if (i == 0) {
+            QCOMPARE(QApplication::focusWidget(), f.menuBar());
+            QCOMPARE(f.menuBar()->activeAction(), f.menuNuovo());
+        } else if (sequenza[i] == "Right") {
+            QCOMPARE(f.menuBar()->activeAction(), f.menuInformazioni());
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), f.bottoneLancio());
+    QCOMPARE(f.menuBar()->activeAction(), nullptr);
+    QCOMPARE(chieste.count(), informazioni);
+    QCOMPARE(box.aperti, informazioni);
+    QTest::mouseMove(f.menuBar(), nuovo);
+    QCOMPARE(f.menuBar()->grab().toImage(), sottoIlMouse);
 }
 
 QTEST_MAIN(TestTavola)

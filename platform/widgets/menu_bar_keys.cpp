@@ -12,45 +12,42 @@ MenuBarKeys::MenuBarKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
     // another in the same window does not answer.
     auto* key = new QShortcut(QKeySequence(Qt::Key_F10), bar);
     connect(key, &QShortcut::activated, this, &MenuBarKeys::f10);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == bar_) {
+            before_ = old;
+        } else if (old == bar_) {
+            before_ = nullptr;
+        }
+    });
+    // Qt gives the keyboard back after a chosen item only once the item is done (a box it
+    // opened has closed by then, and left the keyboard on the menu bar), and never after F10.
     connect(bar, &QMenuBar::triggered, this, &MenuBarKeys::giveBack);
     bar->installEventFilter(this);
 }
 
 void MenuBarKeys::f10() {
     if (bar_->hasFocus()) {
-        // Out again as Escape goes out, whichever key came in.
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(bar_, &escape);
-        return;
+        giveBack();
+    } else if (!bar_->actions().isEmpty()) {
+        bar_->setFocus(Qt::MenuBarFocusReason);
+        bar_->setActiveAction(bar_->actions().constFirst());
     }
-    if (bar_->actions().isEmpty()) {
-        return;
-    }
-    before_ = QApplication::focusWidget();
-    bar_->setFocus(Qt::MenuBarFocusReason);
-    bar_->setActiveAction(bar_->actions().constFirst());
 }
 
-// Qt gives the keyboard back itself after a lone Alt, not after F10: the menu bar would keep it.
 void MenuBarKeys::giveBack() {
-    const QPointer<QWidget> before = before_;
-    before_ = nullptr;
-    if (before && bar_->hasFocus()) {
-        bar_->setActiveAction(nullptr);
+    if (QWidget* before = before_; before && bar_->hasFocus()) {
         before->setFocus(Qt::MenuBarFocusReason);
     }
 }
 
+// Escape is the menu bar's own: it forgets its current item, and after a lone Alt gives the
+// keyboard back itself. Once it has, what is left to give back is given at the key's release.
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bar_ && before_) {
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            giveBack();
-            return true;
-        }
-        if (event->type() == QEvent::FocusOut) {
-            before_ = nullptr; // the mouse or Tab took the keyboard elsewhere
-        }
+    if (watched == bar_ && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        giveBack();
     }
     return QObject::eventFilter(watched, event);
 }
