@@ -9,8 +9,10 @@
 #   mark_spoken                 later reads start from here
 #   spoken_since_mark           the lines Orca said since the mark, one a line
 #   expect_spoken RE [WHAT]     waits until a line said since the mark matches RE (grep -E)
+#   expect_after RE LINE [WHAT] waits until the line said right after one matching RE is LINE
+#   expect_in_order RE1 RE2     fails unless a line matching RE1 came before one matching RE2
+#   expect_said_once            fails if a line was said twice since the mark
 #   press KEY...                prints what was said since the mark, marks, types the keys
-#   press_until RE KEY [MAX]    presses KEY until Orca says a line matching RE, at most MAX times
 #   show_spoken                 prints the lines said since the mark, for the test's log
 #   stop_orca                   ends Orca; the session bus ends the accessibility bus with it
 #
@@ -117,25 +119,35 @@ wait_spoken() {
 }
 
 said() { spoken_since_mark | grep -qE -- "$1"; }
-said_besides() { spoken_since_mark | grep -qvixF -- "$1"; }
+# The line said right after the last one that matches $1.
+said_after() { spoken_since_mark | awk -v re="$1" '$0 ~ re { n = NR; next } NR == n + 1 { l = $0 } END { print l }'; }
+said_line_after() { [ "$(said_after "$1")" = "$2" ]; }
 
 expect_spoken() { wait_spoken "${2:-"Orca to say /$1/"}" said "$1"; }
+expect_after() { wait_spoken "${3:-"Orca to say '$2' after /$1/"}" said_line_after "$1" "$2"; }
+
+expect_in_order() {
+    local first second
+    first=$(spoken_since_mark | grep -nE -- "$1" | head -n1 | cut -d: -f1)
+    second=$(spoken_since_mark | grep -nE -- "$2" | tail -n1 | cut -d: -f1)
+    [ -n "$first" ] && [ -n "$second" ] && [ "$first" -lt "$second" ] ||
+        fail "Orca did not say /$1/ before /$2/"
+}
+
+expect_said_once() {
+    local twice
+    twice=$(spoken_since_mark | sort | uniq -d)
+    [ -z "$twice" ] || fail "said twice: $twice"
+}
+
+# The keys as typed, a run of one key as "Tab x12".
+keys_typed() {
+    printf '%s\n' "$@" | uniq -c | awk '{ printf "%s%s", (NR > 1 ? " " : ""), ($1 > 1 ? $2 " x" $1 : $2) }'
+}
 
 press() {
     show_spoken
-    echo "  keys: $*"
+    echo "  keys: $(keys_typed "$@")"
     mark_spoken
     xdotool key --delay 50 "$@"
-}
-
-# Each press waits for Orca to say something besides the key's own name.
-press_until() {
-    local re=$1 key=$2 max=${3:-40} i echo
-    echo=$(tr '[:upper:]' '[:lower:]' <<<"$key")
-    for ((i = 0; i < max; i++)); do
-        press "$key"
-        wait_spoken "Orca to say something after $key" said_besides "$echo"
-        said "$re" && return 0
-    done
-    fail "Orca did not say /$re/ after $max presses of $key"
 }
