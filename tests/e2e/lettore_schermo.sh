@@ -3,7 +3,7 @@
 # alone: Orca runs with no voice on the test's own X server and buses, and the test asserts on
 # the lines it would say (printed after each keys). The start screen; a board opened with Enter,
 # its first square and whose turn it is; the next squares with Tab; the menu with F10 and with a
-# lone Alt, and the information box; then a whole race played with Tab, Space and Enter only,
+# lone Alt, and the information box; the dice; then a whole race played with Tab, Space and Enter only,
 # reading the dice, the squares, the start box and the turns from what Orca says, to the win
 # message; and the exit question, answered Yes with Enter. The program is the game with a fixed
 # seed, whose race holds a roll of 0 and a minus move back to the start box.
@@ -149,6 +149,12 @@ press Return
 expect_spoken 'Morvantelli' "the information box"
 press Return
 expect_spoken "$(spoken_name 2)" "square 2 again after the information box"
+
+# On with Tab to the dice, blank before the first roll.
+walk_to segno
+expect_after "$(spoken_name segno)" "vuoto." "the sign die blank"
+walk_to numero
+expect_after "$(spoken_name numero)" "vuoto." "the number die blank"
 
 # The race, with Tab, Space and Enter: roll, hear the dice, work out the square, walk there,
 # press it, hear where the token went and whose turn follows.
