@@ -1,11 +1,12 @@
 #include "platform/widgets/screen_stack.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace platform {
 
@@ -51,6 +52,11 @@ ScreenStack::ScreenStack() {
     // Removal happens while a screen is being destroyed: look at what is left afterwards.
     connect(this, &QStackedWidget::widgetRemoved, this, &ScreenStack::screenRemoved,
             Qt::QueuedConnection);
+    QAccessible::installActivationObserver(this);
+}
+
+ScreenStack::~ScreenStack() {
+    QAccessible::removeActivationObserver(this);
 }
 
 void ScreenStack::showScreen(QWidget* screen) {
@@ -80,6 +86,37 @@ void ScreenStack::closeEvent(QCloseEvent* event) {
         screen->close();
     }
     QStackedWidget::closeEvent(event);
+}
+
+void ScreenStack::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        activatedUnheard_ = isActiveWindow() && !QAccessible::isActive();
+    }
+    QStackedWidget::changeEvent(event);
+}
+
+// Accessibility comes on once the screen reader's bus has answered, which a busy machine can
+// delay past the window's first activation: the screen reader never heard of it, nor of the
+// focus, and would say nothing of the program until the window changed. It is told now, once
+// the bridge that has just come on is ready.
+void ScreenStack::accessibilityActiveChanged(bool active) {
+    if (!active || !activatedUnheard_) {
+        return;
+    }
+    activatedUnheard_ = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!isActiveWindow()) {
+            return;
+        }
+        QAccessible::State activated;
+        activated.active = true;
+        QAccessibleStateChangeEvent activation(this, activated);
+        QAccessible::updateAccessibility(&activation);
+        if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this) {
+            QAccessibleEvent focused(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    });
 }
 
 void ScreenStack::screenRemoved() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QList>
 #include <QStackedWidget>
 
@@ -10,12 +11,15 @@ namespace platform {
 // replacing a screen builds no new native window. The window shows the icon of the screen on
 // top. A screen that closes with Qt::WA_DeleteOnClose leaves the stack when it is destroyed;
 // when the last one has gone, the window closes. The desktop closing the window closes every
-// screen without asking them anything.
-class ScreenStack final : public QStackedWidget {
+// screen without asking them anything. When accessibility comes on only after the window was
+// activated (the screen reader's bus answers late on a busy machine), the screen reader is told
+// then that the window is active and where the focus is.
+class ScreenStack final : public QStackedWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
     ScreenStack();
+    ~ScreenStack() override;
 
     // Puts the screen on top, gives it the keyboard focus and shows the window, full screen,
     // if it is not on show yet. Returns at once.
@@ -26,9 +30,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void screenRemoved();
+    void accessibilityActiveChanged(bool active) override;
+
+    bool activatedUnheard_ = false; // activated while no screen reader listened
 };
 
 } // namespace platform
