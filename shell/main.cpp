@@ -2,12 +2,14 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
+#include "platform/widgets/graphical_desktop.h"
 #include "shell/applicazione.h"
 #include "shell/programma.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::requireGraphicalDesktop(argc, argv);
     QApplication app(argc, argv);
     PreparaApplicazione(app);
     platform::UniformSource generatore; // Main seeds it from the clock
