@@ -32,9 +32,9 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     const QByteArray category = context.category ? context.category : "";
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
         const QByteArray display = qgetenv("DISPLAY");
-        endWithoutDesktop(NeedsDesktop + (display.isEmpty() ? QByteArrayLiteral("there is no display")
-                                                            : "the display " + display +
-                                                                  " can't be opened"));
+        endWithoutDesktop(NeedsDesktop + (display.isEmpty()
+                                              ? QByteArrayLiteral("there is no display")
+                                              : "the display " + display + " can't be opened"));
     }
     if ((category == "qt.qpa.xcb" && message.contains(QLatin1String("connect to display"))) ||
         (category == "qt.qpa.plugin" && message.contains(QLatin1String("Could not load")))) {
@@ -71,9 +71,10 @@ void requireGraphicalDesktop(int argc, char** argv) {
     const char* name = argc > 0 && argv[0] ? std::strrchr(argv[0], '/') : nullptr;
     programName = name ? name + 1 : argc > 0 && argv[0] ? argv[0] : "program";
     const QByteArray platform = platformName(argc, argv);
-    if ((platform.isEmpty() || platform.startsWith("xcb")) && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        endWithoutDesktop(NeedsDesktop + QByteArrayLiteral("there is no display (DISPLAY is not set)"));
+    if ((platform.isEmpty() || platform.startsWith("xcb")) &&
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        endWithoutDesktop(NeedsDesktop +
+                          QByteArrayLiteral("there is no display (DISPLAY is not set)"));
     }
     qtHandler = qInstallMessageHandler(duringStart);
     qAddPreRoutine(checkScreen);
