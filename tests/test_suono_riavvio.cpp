@@ -4,7 +4,7 @@
 // into nothing, kills it and starts another, and counts the sounds each server plays. Where
 // PulseAudio is not installed the test is skipped.
 
-#include "platform/widgets/library_sound_player.h"
+#include "platform/audio/wave_sound_player.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -108,7 +108,7 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
     QVERIFY(avviaServer());
     int predefiniti = 0;
     {
-        platform::LibrarySoundPlayer lettore(QStringLiteral(TREVALO_SOUND_LIBRARY_PATH));
+        platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
         lettore.play(Dado);
         QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
         if (!duranteUnSuono) {
@@ -118,6 +118,7 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
         if (lancioSenzaServer) {
             lettore.play(Dado); // plays to nobody
             QTest::qWait(200);
+            QCOMPARE(predefiniti, 0);
         }
         QVERIFY(avviaServer());
         QCOMPARE(suoniInCorso(), 0);
@@ -130,7 +131,8 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
         QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000); // the player gone, its sound with it
-    Q_UNUSED(predefiniti);
+    // A server that goes away is no sound the server refused: silence, not the default sound.
+    QCOMPARE(predefiniti, 0);
 }
 
 QTEST_MAIN(TestSuonoRiavvio)
