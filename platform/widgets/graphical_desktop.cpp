@@ -43,7 +43,8 @@ void duringStart(QtMsgType type, const QMessageLogContext& context, const QStrin
     qtHandler(type, context, message);
 }
 
-// Once the application is made, on its platform: the screen must show true colour.
+// Once the platform is up, while the application is still being made: the screen must show
+// true colour.
 void checkScreen() {
     qInstallMessageHandler(qtHandler);
     const QScreen* screen = QGuiApplication::primaryScreen();
