@@ -2,11 +2,13 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
+#include "platform/widgets/graphical_desktop.h"
 #include "shell/programma.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    platform::requireGraphicalDesktop(argc, argv);
     QApplication app(argc, argv);
     platform::UniformSource generatore;
     return eseguiProgramma(generatore,

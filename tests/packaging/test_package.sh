@@ -48,7 +48,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
 # libc6 and libstdc++6 come only from dpkg-shlibdeps: they show that it ran.
 # No maintainer scripts: the private sound library needs no ldconfig.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 \
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p (Depends: $(field Depends))"
 done
