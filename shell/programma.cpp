@@ -19,6 +19,7 @@ int EseguiProgramma(platform::RandomSource& generatore, const QString& soundLibr
     const platform::Services servizi{generatore, messaggi, suoni, &platform::programFolder,
                                      &platform::endProgram};
     platform::ScreenStack schermi;
+    messaggi.setOwner(&schermi); // every box opens over the game's one window
     schermi.setWindowTitle(QStringLiteral("Trevalo")); // the name in the task bar
 
     Modulo1::Main({servizi, schermi});

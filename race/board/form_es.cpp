@@ -1,6 +1,7 @@
 #include "race/board/form_es.h"
 
 #include "platform/widgets/graphical_button.h"
+#include "platform/widgets/modal_message_box.h"
 
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
@@ -37,7 +38,7 @@ void FormEs::costruisciMenu() {
     // keyboard after a lone Alt (it watches every key of the program), so its items check.
     const auto seNessunMessaggio = [this](void (FormEs::*richiesta)()) {
         return [this, richiesta] {
-            if (!QApplication::activeModalWidget()) {
+            if (!platform::messageBoxOpen()) {
                 emit(this->*richiesta)();
             }
         };
