@@ -85,10 +85,17 @@ public:
 
 protected:
     bool event(QEvent* event) override {
-        // Inside the window, a lone Alt would hand the keyboard to the menu bar beneath.
-        if (!isWindow() && event->type() == QEvent::ShortcutOverride) {
+        const bool shortcut = event->type() == QEvent::ShortcutOverride;
+        if (!isWindow() && (shortcut || event->type() == QEvent::KeyPress)) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Alt || key == Qt::Key_Meta) {
+            // Inside the window, a lone Alt would hand the keyboard to the menu bar beneath...
+            if (shortcut && (key == Qt::Key_Alt || key == Qt::Key_Meta)) {
+                event->accept();
+                return true;
+            }
+            // ...and a Tab that finds no other button here would go on to the controls beneath.
+            if (!shortcut && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+                QMessageBox::event(event);
                 event->accept();
                 return true;
             }
