@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release configuration and measures the game side by side with a
-# bare Qt window on its own X display (Xvfb, no window manager), then a morning of "Nuovo".
+# bare Qt window on its own X display (Xvfb, no window manager) and on a Wayland compositor
+# (headless weston), then a morning of "Nuovo".
 # Prints medians of 7 runs after a cold run. Usage: bash bench/run.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,5 +42,17 @@ read -r _ u2 n2 s2 i2 w2 q2 sq2 st2 _ < /proc/stat
 total=$(((u2 + n2 + s2 + i2 + w2 + q2 + sq2 + st2) - (u1 + n1 + s1 + i1 + w1 + q1 + sq1 + st1)))
 echo
 echo "processor time stolen by the host during the timings: $((100 * (st2 - st1) / (total > 0 ? total : 1)))%"
+echo
+
+# The same start-up natively on Wayland, on a headless weston of its own: launch to the first
+# frame handed to the compositor.
+(
+    fail() { echo "bench: $*" >&2; exit 1; }
+    source tests/e2e/lib_weston.sh
+    start_weston 1024x768
+    trap stop_weston EXIT
+    /usr/bin/python3 bench/wayland_start.py "$PWD/$build/trevalo" \
+        "$PWD/$build/bench/trevalo_minimal" "$runs" 2> >(sed 's/^/  /' >&2)
+)
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     Silence sound;
     const platform::Services services{random, messages, sound, [] { return QString(); }, [] {}};
     platform::ScreenStack window;
+    messages.setOwner(&window);
     const ServiziEFinestra gioco{services, window};
     const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
 

@@ -23,6 +23,9 @@ packages=(
   orca
   # the benchmark (bench/run.sh): its X11 probe clicks with XTest
   libx11-dev libxtst-dev
+  # the game natively on Wayland: Qt's platform plugin, and a compositor (weston, headless)
+  # that runs it in the tests and the benchmark
+  qt6-wayland weston
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
+#include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
 #include "race/board/superficie_tavola.h"
@@ -10,7 +11,6 @@
 #include "services/titolo.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 
 #include <map>
@@ -42,7 +42,7 @@ void SchermoTavola::costruisciMenu() {
     // keyboard after a lone Alt (it watches every key of the program), so its items check.
     const auto seNessunMessaggio = [this](void (SchermoTavola::*richiesta)()) {
         return [this, richiesta] {
-            if (!QApplication::activeModalWidget()) {
+            if (!platform::messageBoxOpen()) {
                 emit(this->*richiesta)();
             }
         };
