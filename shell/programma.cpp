@@ -37,11 +37,13 @@ void preparaApplicazione(QApplication& app) {
     // The pictures for denser screens, beside the program, opened only where a screen is
     // denser than 100 %: opening them costs half a megabyte of resident memory. Without them a
     // denser screen shows the 32 x 32 pictures enlarged.
-    const auto apriImmaginiDense = [](QScreen* schermo) {
+    const auto apriImmaginiDense = [&app](QScreen* schermo) {
         const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
-        if (!aperte && schermo->devicePixelRatio() > 1.0) {
-            QResource::registerResource(platform::programFolder() +
-                                        QStringLiteral("/immagini-dense.rcc"));
+        const QString file = platform::programFolder() + QStringLiteral("/immagini-dense.rcc");
+        if (!aperte && schermo->devicePixelRatio() > 1.0 && QResource::registerResource(file)) {
+            // Closed with the application, so that nothing of it outlives the program's end.
+            QObject::connect(&app, &QObject::destroyed,
+                             [file] { QResource::unregisterResource(file); });
         }
     };
     for (QScreen* schermo : QGuiApplication::screens()) {
