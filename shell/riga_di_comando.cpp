@@ -1,6 +1,7 @@
 #include "shell/riga_di_comando.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -32,15 +33,39 @@ QString argomentoSconosciuto(const QStringList& rimasti) {
     return {};
 }
 
-QString usoDelProgramma() {
-    return QStringLiteral("Uso: trevalo [--lavagna]\n"
-                          "Una gara lungo un percorso di figure con addizioni e sottrazioni.\n"
+bool desktopInItaliano() {
+    const QStringList lingue = QLocale::system().uiLanguages();
+    return !lingue.isEmpty() && lingue.first().startsWith(QLatin1String("it"));
+}
+
+QString usoDelProgramma(bool italiano) {
+    if (italiano) {
+        return QStringLiteral(
+            "Uso: trevalo [--lavagna]\n"
+            "Una gara lungo un percorso di figure con addizioni e sottrazioni.\n"
+            "\n"
+            "  --lavagna   tutto il gioco ingrandito fino a riempire lo schermo,\n"
+            "              per la lavagna interattiva della classe\n"
+            "  -h, --help  mostra questo aiuto\n"
+            "\n"
+            "Come si gioca: man trevalo\n");
+    }
+    return QStringLiteral("Usage: trevalo [--lavagna]\n"
+                          "Race along a path of pictures by adding and subtracting.\n"
                           "\n"
-                          "  --lavagna   tutto il gioco ingrandito fino a riempire lo schermo,\n"
-                          "              per la lavagna interattiva\n"
-                          "  -h, --help  mostra questo aiuto\n"
+                          "  --lavagna   the whole game enlarged to fill the screen, for a\n"
+                          "              classroom's interactive whiteboard\n"
+                          "  -h, --help  show this help\n"
                           "\n"
-                          "man trevalo per le regole del gioco.\n");
+                          "How to play: man trevalo\n");
+}
+
+QString rifiutoDi(const QString& sconosciuto, bool italiano) {
+    return italiano ? QStringLiteral("trevalo: opzione sconosciuta: %1 (trevalo --help per "
+                                     "l'aiuto)")
+                          .arg(sconosciuto)
+                    : QStringLiteral("trevalo: unknown option: %1 (trevalo --help for help)")
+                          .arg(sconosciuto);
 }
 
 RigaDiComando leggiRigaDiComando(int argc, char** argv) {
@@ -52,7 +77,7 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
 }
 
 int mostraUso() {
-    std::fputs(usoDelProgramma().toLocal8Bit().constData(), stdout);
+    std::fputs(usoDelProgramma(desktopInItaliano()).toLocal8Bit().constData(), stdout);
     return 0;
 }
 
@@ -61,7 +86,7 @@ std::optional<int> rifiutaArgomentiSconosciuti() {
     if (sconosciuto.isEmpty()) {
         return std::nullopt;
     }
-    std::fprintf(stderr, "trevalo: opzione sconosciuta: %s (trevalo --help per l'uso)\n",
-                 sconosciuto.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n",
+                 rifiutoDi(sconosciuto, desktopInItaliano()).toLocal8Bit().constData());
     return 2;
 }

@@ -23,12 +23,17 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv);
 // QCoreApplication::arguments()) that the program does not know; empty when there is none.
 QString argomentoSconosciuto(const QStringList& rimasti);
 
-// The usage that --help prints.
-QString usoDelProgramma();
+// Whether the desktop's language for messages is Italian; English otherwise.
+bool desktopInItaliano();
 
-// Prints the usage on standard output; returns the exit code, 0.
+// The usage that --help prints, and the line that names an unknown argument, in Italian or in
+// English.
+QString usoDelProgramma(bool italiano);
+QString rifiutoDi(const QString& sconosciuto, bool italiano);
+
+// Prints the usage on standard output, in the desktop's language; returns the exit code, 0.
 int mostraUso();
 
 // Once the application is made: an argument left that the program does not know is named on
-// standard error in one line, and the program ends with 2.
+// standard error in one line, in the desktop's language, and the program ends with 2.
 std::optional<int> rifiutaArgomentiSconosciuti();

@@ -112,6 +112,16 @@ void TestLavagna::opzioni() {
     QCOMPARE(riga.lavagna, lavagna);
     QCOMPARE(riga.aiuto, aiuto);
     QCOMPARE(argomentoSconosciuto(QStringList{"trevalo"} + argomenti), sconosciuto);
+    // The usage names both options, and the refusal the argument, in one line, in either
+    // language.
+    for (const bool italiano : {true, false}) {
+        QVERIFY(usoDelProgramma(italiano).contains(QLatin1String("--lavagna")));
+        QVERIFY(usoDelProgramma(italiano).contains(QLatin1String("--help")));
+        if (!sconosciuto.isEmpty()) {
+            const QString rifiuto = rifiutoDi(sconosciuto, italiano);
+            QVERIFY(rifiuto.contains(sconosciuto) && !rifiuto.contains(QLatin1Char('\n')));
+        }
+    }
 }
 
 void TestLavagna::applicazioneIngrandita_data() {
