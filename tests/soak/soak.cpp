@@ -104,8 +104,8 @@ public:
             before = firstBoard; // too short a run for a warm-up
         }
         std::printf("soak: %ld inputs in %.1f minutes (%ld exit questions answered No, %ld boards"
-                    " asked for to see the game answer)\n",
-                    inputs_, minutes, answeredNo_, checks_);
+                    " asked for to see the game answer, %ld keys sent again to a box)\n",
+                    inputs_, minutes, answeredNo_, checks_, keysAgain_);
         std::printf("soak: resident memory: %ld KiB on the first board, %ld KiB after the"
                     " warm-up (%lld s), %ld KiB after the soak: %+.2f MiB\n",
                     firstBoard, before, static_cast<long long>(warmUp.count()), after,
@@ -368,13 +368,41 @@ private:
             Deadline);
     }
 
-    bool answerNo() {
-        if (!keyboardOn(exitBox_)) {
-            return fail("the exit question did not take the keyboard");
+    // A key for a box, sent again until the box has gone. A click beside the box just before
+    // (on the window it blocks) makes the game hand that window the keyboard for a moment
+    // before it gives it back to the box, and a key that comes meanwhile is dropped. A key sent
+    // again after all reaches the board, where n and Escape do nothing, and Return (Yes) comes
+    // only at the end, when the game is on its way out.
+    bool keyUntilClosed(const Rect& box, KeySym key, const std::string& name) {
+        const auto isOpen = [&] {
+            for (const Rect& r : d_.boxes()) {
+                if (r == box) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto until = Clock::now() + std::chrono::milliseconds(Deadline);
+        for (bool again = false;; again = true) {
+            if (again) {
+                ++keysAgain_;
+            }
+            if (!keyboardOn(box)) {
+                return fail("a message box did not take the keyboard");
+            }
+            input(name, [&] { d_.key(key); });
+            if (waitFor([&] { return !isOpen(); }, 3000)) {
+                return true;
+            }
+            if (Clock::now() >= until) {
+                return fail("a message box did not close on " + name);
+            }
         }
-        input("key n (No)", [&] { d_.key(XK_n); });
-        if (!waitFor([&] { return !exitQuestionOpen(); }, Deadline)) {
-            return fail("the exit question did not close on No");
+    }
+
+    bool answerNo() {
+        if (!keyUntilClosed(exitBox_, XK_n, "key n (No)")) {
+            return false;
         }
         ++answeredNo_;
         if (!alive()) {
@@ -405,17 +433,8 @@ private:
                 }
                 continue;
             }
-            if (!keyboardOn(box)) {
-                return fail("a message box did not take the keyboard");
-            }
-            input("key Escape (close the box)", [&] { d_.key(XK_Escape); });
-            if (!waitFor(
-                    [&] {
-                        const auto open = d_.boxes();
-                        return open.empty() || !(open.front() == box);
-                    },
-                    Deadline)) {
-                return fail("a message box does not close on Escape");
+            if (!keyUntilClosed(box, XK_Escape, "key Escape (close the box)")) {
+                return false;
             }
         }
         return d_.boxes().empty() || fail("message boxes keep opening");
@@ -473,10 +492,9 @@ private:
         if (!waitFor([&] { return d_.boxes().size() == 1; }, Deadline)) {
             return fail("no exit question at the end");
         }
-        if (!keyboardOn(d_.boxes().front())) {
-            return fail("the exit question did not take the keyboard");
+        if (!keyUntilClosed(d_.boxes().front(), XK_Return, "key Return (Yes)")) {
+            return false;
         }
-        input("key Return (Yes)", [&] { d_.key(XK_Return); });
         if (!waitFor([&] { return !alive(); }, StartOrEndDeadline)) {
             return fail("still running 60 s after Esci and Yes");
         }
@@ -512,6 +530,7 @@ private:
         for (const auto& [w, r] : d_.windows()) {
             std::fprintf(stderr, "soak: window 0x%lx at %d,%d, %d x %d\n", w, r.x, r.y, r.w, r.h);
         }
+        std::fprintf(stderr, "soak: the keyboard is on window 0x%lx\n", d_.keyboardFocus());
         if (const char* shot = std::getenv("TREVALO_SOAK_SHOT")) {
             const std::string command = std::string("import -window root ") + shot;
             if (std::system(command.c_str()) != 0) {
@@ -547,6 +566,7 @@ private:
     long inputs_ = 0;
     long answeredNo_ = 0;
     long checks_ = 0;
+    long keysAgain_ = 0;
 };
 
 } // namespace
