@@ -12,25 +12,16 @@ build=build-bench
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" \
-    --target trevalo trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
+    --target trevalo trevalo_geometria trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
 
-# A free display from :70 up.
-n=70
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
-    n=$((n + 1))
-done
-Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.05
-done
-sleep 0.3
-export DISPLAY=":$n"
+# A private X server on a free display; -br: the bare screen is black, which the probe tells
+# from a window that has painted.
+source tests/e2e/lib.sh
+trap stop_xvfb EXIT
+start_xvfb 1024x768x24 -br
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-echo "Trevalo benchmark: $(nproc) cores, display :$n (Xvfb 1024x768, no window manager)," \
+echo "Trevalo benchmark: $(nproc) cores, display $DISPLAY (Xvfb 1024x768, no window manager)," \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 # The share of time the host took the processors away from this machine (steal) during the
