@@ -97,14 +97,14 @@ for size in 1920x1080 1024x768; do
     "$exe" >"$log" 2>&1 &
     pid=$!
     open_board
-    click 138 $((MENU / 2))
+    click_menu INFORMAZIONI
     wait_for "the information message" has_windows 2
     box_geometry
     box1_w=$BOX_W
     box1_h=$BOX_H
     xdotool key Return
     wait_for "the information message to close" has_windows 1
-    click 240 $((MENU / 2))
+    click_menu ESCI
     wait_for "the exit question" has_windows 2
     xdotool key Return
     ends_with_zero
@@ -124,14 +124,15 @@ for size in 1920x1080 1024x768; do
     shot avvio
     every_pixel_painted
     # "Avvio", where only the enlarged start screen has it.
-    click "$(at 328)" "$(at 360)"
+    click "$(at "${GEO[AVVIO_CX]}")" "$(at "${GEO[AVVIO_CY]}")"
 
     # The board: its start box white from the top of the client area, below the enlarged menu.
     big_menu=
+    column=$((GEO[PARTENZA_X] + (GEO[PEDINA_ROSSA_X] - GEO[PARTENZA_X]) / 2))
     for _ in $(seq 100); do
-        for y in $(seq "$(at 16)" "$(at $((MENU + 20)))"); do
-            if [ "$(pixel "$(at 30)" "$y")" = FFFFFF ]; then
-                big_menu=$((y - $(at 16)))
+        for y in $(seq "$(at "${GEO[PARTENZA_Y]}")" "$(at $((MENU + GEO[PARTENZA_Y] + 4)))"); do
+            if [ "$(pixel "$(at "$column")" "$y")" = FFFFFF ]; then
+                big_menu=$((y - $(at "${GEO[PARTENZA_Y]}")))
                 break
             fi
         done
@@ -142,30 +143,31 @@ for size in 1920x1080 1024x768; do
     sleep 0.3
     awk -v b="$big_menu" -v m="$MENU" -v f="$F" 'BEGIN { exit !(b >= m * f * 0.98 - 2 && b <= m * f + 2) }' ||
         fail "menu bar of $big_menu px, not $MENU x $F"
-    # The start box, 73 logical pixels wide from x = 24, on the row above the tokens.
-    row=$(at "$MENU + 20")
+    # The start box, on the row above the tokens.
+    row=$(at "$MENU + ${GEO[PARTENZA_Y]} + 4")
     import -window root -crop "${W}x1+0+$row" -depth 8 txt:- 2>/dev/null >"$log.row"
     read -r left right < <(awk -F'[,:]' '/#FFFFFF/ { if (l == "") l = $1; r = $1 } END { print l, r }' "$log.row")
     width=$((right - left + 1))
     awk -v l="$left" -v w="$width" -v f="$F" \
-        'BEGIN { exit !(l >= 24 * f * 0.99 - 2 && l <= 24 * f + 2 && w >= 73 * f * 0.99 - 2 && w <= 73 * f + 2) }' ||
-        fail "start box from x = $left, $width px wide: not 24 and 73 times $F"
+        -v x="${GEO[PARTENZA_X]}" -v bw="${GEO[PARTENZA_W]}" \
+        'BEGIN { exit !(l >= x * f * 0.99 - 2 && l <= x * f + 2 && w >= bw * f * 0.99 - 2 && w <= bw * f + 2) }' ||
+        fail "start box from x = $left, $width px wide: not ${GEO[PARTENZA_X]} and ${GEO[PARTENZA_W]} times $F"
     # The design area fills the screen as far as it fits: the side that decides is covered to
     # within 1 % (the start box's own size gives the factor), and every pixel is the game's.
-    awk -v w="$width" -v m="$MENU" -v W="$W" -v H="$H" \
-        'BEGIN { f = w / 73; exit !(638 * f >= 0.98 * W || (459 + m) * f >= 0.98 * H) }' ||
+    awk -v w="$width" -v m="$MENU" -v W="$W" -v H="$H" -v bw="${GEO[PARTENZA_W]}" \
+        'BEGIN { f = w / bw; exit !(638 * f >= 0.98 * W || (459 + m) * f >= 0.98 * H) }' ||
         fail "the design area does not fill the screen (start box $width px wide)"
     every_pixel_painted
 
     # A roll, then a click on each enlarged square that the roll can reach: one takes the token.
-    click "$(at 492)" "$(at "$MENU + 284")"
-    wait_for "the roll" is_colour "$(at 252)" "$(at "$MENU + 284")" 000000
+    click "$(at "${GEO[LANCIO_CX]}")" "$(at "$MENU + ${GEO[LANCIO_CY]}")"
+    wait_for "the roll" is_colour "$(at "${GEO[DADO_SEGNO_CX]}")" "$(at "$MENU + ${GEO[DADO_SEGNO_CY]}")" 000000
     for i in 1 2 3 4 5; do
-        click "$(at $((104 + (i - 1) * 56 + 28)))" "$(at "$MENU + 52")"
+        click "$(at "${GEO[CASELLA_${i}_CX]}")" "$(at "$MENU + ${GEO[CASELLA_${i}_CY]}")"
     done
     coloured=0
     for i in 1 2 3 4 5; do
-        c=$(pixel "$(at $((104 + (i - 1) * 56 + 5)))" "$(at "$MENU + 29")")
+        c=$(pixel "$(at "${GEO[CASELLA_${i}_FACCIA_X]}")" "$(at "$MENU + ${GEO[CASELLA_${i}_FACCIA_Y]}")")
         if [ "$c" = FF0000 ] || [ "$c" = 00C000 ]; then coloured=$((coloured + 1)); fi
     done
     [ "$coloured" -eq 1 ] || fail "$coloured coloured squares after the move, not 1"
@@ -173,7 +175,7 @@ for size in 1920x1080 1024x768; do
     echo "$size --lavagna: factor about $F, menu bar $big_menu px, start box ${width} px, a token moved"
 
     # "Informazioni": the same box, enlarged by the same factor.
-    click "$(at 138)" "$(at "$MENU / 2")"
+    click "$(at "${GEO[MENU_INFORMAZIONI_CX]}")" "$(at "$MENU / 2")"
     wait_for "the information message" has_windows 2
     sleep 0.3
     box_geometry
@@ -186,7 +188,7 @@ for size in 1920x1080 1024x768; do
     wait_for "the information message to close" has_windows 1
 
     # "Esci", then a click on Yes: 104 and 60 logical pixels into the question's box.
-    click "$(at 240)" "$(at "$MENU / 2")"
+    click "$(at "${GEO[MENU_ESCI_CX]}")" "$(at "$MENU / 2")"
     wait_for "the exit question" has_windows 2
     sleep 0.3
     box_geometry

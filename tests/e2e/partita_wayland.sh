@@ -12,9 +12,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${TREVALO_A11Y_BUS:-}" ]; then
     exec dbus-run-session -- env TREVALO_A11Y_BUS=1 bash "$0" "$@"
 fi
+source "$here/lib.sh" # where things are: load_geometry
 source "$here/lib_weston.sh"
 
 exe=$(realpath "$1")
+load_geometry "$exe"
 seed=${TREVALO_E2E_SEED:-1216}
 echo "seed $seed (replay: TREVALO_E2E_SEED=$seed)"
 command -v weston >/dev/null || { echo "FAIL: no weston (scripts/install-deps.sh)" >&2; exit 1; }
@@ -54,12 +56,12 @@ pid=$!
 # in the four corners and far from any control.
 full_screen() {
     local c
-    c=$(shot_pixel "$1" 900 700)
+    c=$(shot_pixel "$1" "${GEO[SFONDO_X]}" "${GEO[SFONDO_Y]}")
     [ -n "$c" ] && [ "$c" != 000000 ] && [ "$(shot_pixel "$1" 2 2)" = "$c" ] && [ "$(shot_pixel "$1" 1021 2)" = "$c" ] &&
         [ "$(shot_pixel "$1" 2 765)" = "$c" ] && [ "$(shot_pixel "$1" 1021 765)" = "$c" ]
 }
 wait_for_shot "the start screen over the whole screen" "$work/1-avvio.png" full_screen
-echo "start screen: background #$(shot_pixel "$work/1-avvio.png" 900 700) over the whole screen"
+echo "start screen: background #$(shot_pixel "$work/1-avvio.png" "${GEO[SFONDO_X]}" "${GEO[SFONDO_Y]}") over the whole screen"
 
 # "Avvio": the board, with its menu bar along the top, the white start box below it and the
 # first square's grey face beside that.
@@ -68,11 +70,13 @@ MENU=
 board_up() {
     local y
     MENU=
-    [ "$(shot_pixel "$1" 500 4)" = EFEFEF ] || return 1
-    for y in $(seq 16 60); do
-        if [ "$(shot_pixel "$1" 30 "$y")" = FFFFFF ]; then MENU=$((y - 16)); break; fi
+    local x=$((GEO[PARTENZA_X] + (GEO[PEDINA_ROSSA_X] - GEO[PARTENZA_X]) / 2))
+    [ "$(shot_pixel "$1" "${GEO[BARRA_X]}" "${GEO[BARRA_Y]}")" = EFEFEF ] || return 1
+    for y in $(seq "${GEO[PARTENZA_Y]}" $((GEO[PARTENZA_Y] + GEO[PARTENZA_H]))); do
+        if [ "$(shot_pixel "$1" "$x" "$y")" = FFFFFF ]; then MENU=$((y - GEO[PARTENZA_Y])); break; fi
     done
-    [ -n "$MENU" ] && [ "$(shot_pixel "$1" $((104 + 10)) $((24 + MENU + 10)))" = E0E0E0 ]
+    [ -n "$MENU" ] &&
+        [ "$(shot_pixel "$1" "${GEO[CASELLA_1_FACCIA_X]}" $((GEO[CASELLA_1_FACCIA_Y] + MENU)))" = E0E0E0 ]
 }
 wait_for_shot "the board" "$work/2-tavola.png" board_up
 echo "board: menu bar $MENU px"
@@ -96,7 +100,7 @@ echo "race played: $winner"
 wait_for_shot "the win message centred over the board" "$work/3-vinto.png" centred_box
 who=${winner%% *}
 drive showing "IL ${who^^} HA VINTO"
-colour=$(shot_pixel "$work/3-vinto.png" $((232 + 10)) $((128 + MENU + 10)))
+colour=$(shot_pixel "$work/3-vinto.png" "${GEO[VITTORIA_FACCIA_X]}" $((GEO[VITTORIA_FACCIA_Y] + MENU)))
 case "$winner" in
 rosso*) [ "$colour" = FF0000 ] || fail "HO VINTO is #$colour under red's win message" ;;
 verde*) [ "$colour" = 00C000 ] || fail "HO VINTO is #$colour under green's win message" ;;

@@ -75,7 +75,6 @@ kill_pulse() {
 # The sounds that sound server $1 has been asked to play.
 sounds() { grep -c "'new' on sink-input" "$work/events.$1" || true; }
 has_sounds() { [ "$(sounds "$1")" -eq "$2" ]; }
-roll() { click 492 $((248 + MENU + 36)); }
 
 start_xvfb
 start_pulse
@@ -84,33 +83,22 @@ pid=$!
 open_board
 
 # The first roll: its sound plays on the first server, which dies while it plays.
-roll
+click_board LANCIO
 wait_long "the first roll's sound on the first server" has_sounds 1 1
 kill_pulse
 echo "first roll heard, first server killed during its sound"
 start_pulse
 
 # The move, from the start box to a square from 1 to 5.
-wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000
-for i in 1 2 3 4 5; do
-    click $((104 + (i - 1) * 56 + 28)) $((24 + MENU + 28))
-done
-wait_for "one coloured square after the move" one_coloured_square
+wait_for "the roll" is_colour "${GEO[DADO_SEGNO_CX]}" $((${GEO[DADO_SEGNO_CY]} + MENU)) 000000
+move_from_start
 
 # The next roll: its sound reaches the new server.
-roll
+click_board LANCIO
 wait_long "the next roll's sound on the new server" has_sounds 2 1
 echo "next roll heard on the new server"
 
 # "Esci", Enter: the game ends with code 0.
-click 240 $((MENU / 2))
-wait_for "the exit question" has_windows 2
-xdotool key Return
-wait_long "the end after Esci" eval '! kill -0 "$pid" 2>/dev/null'
-set +e
-wait "$pid"
-code=$?
-set -e
+exit_with_yes "$pid"
 pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
 echo "1 passed, 0 failed"
