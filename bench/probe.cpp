@@ -5,11 +5,13 @@
 //
 // Every run starts both programs afresh, one after the other. The first run of each is a cold
 // run and is left out; the table shows the medians of the others. No window manager is
-// expected: the programs' windows cover the screen from its top-left corner.
+// expected: the programs' windows cover the screen from its top-left corner. Where the game's
+// controls are comes from trevalo_geometria, beside the game.
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include "tests/driver/geometry_reader.h"
+#include "tests/driver/menu_bar.h"
+#include "tests/driver/resident_memory.h"
+#include "tests/driver/x11_screen.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,14 +19,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +30,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using driver::Point;
+using driver::Rect;
+using driver::residentKiB;
+using XScreen = driver::X11Screen;
 
 double msSince(Clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -41,112 +43,9 @@ void sleepMs(double ms) {
     std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
 }
 
-struct Point {
-    int x;
-    int y;
-};
-
-struct Area {
-    int x;
-    int y;
-    int w = 1;
-    int h = 1;
-};
-
-class XScreen {
-public:
-    XScreen() {
-        dpy_ = XOpenDisplay(nullptr);
-        if (!dpy_) {
-            std::fprintf(stderr, "probe: cannot open display %s\n", std::getenv("DISPLAY"));
-            std::exit(2);
-        }
-        int ev = 0, err = 0, major = 0, minor = 0;
-        if (!XTestQueryExtension(dpy_, &ev, &err, &major, &minor)) {
-            std::fprintf(stderr, "probe: the X server has no XTest\n");
-            std::exit(2);
-        }
-        root_ = DefaultRootWindow(dpy_);
-        XSelectInput(dpy_, root_, SubstructureNotifyMask);
-        XSync(dpy_, False);
-    }
-    ~XScreen() { XCloseDisplay(dpy_); }
-
-    unsigned long pixel(Point p) {
-        XImage* img = XGetImage(dpy_, root_, p.x, p.y, 1, 1, AllPlanes, ZPixmap);
-        if (!img) {
-            return 0;
-        }
-        const unsigned long v = XGetPixel(img, 0, 0) & 0xFFFFFF;
-        XDestroyImage(img);
-        return v;
-    }
-
-    // The pixels of an area, as the server sends them.
-    std::string grab(Area a) {
-        XImage* img =
-            XGetImage(dpy_, root_, a.x, a.y, unsigned(a.w), unsigned(a.h), AllPlanes, ZPixmap);
-        if (!img) {
-            return {};
-        }
-        std::string bytes(img->data, std::size_t(img->bytes_per_line) * std::size_t(a.h));
-        XDestroyImage(img);
-        return bytes;
-    }
-
-    std::vector<std::string> grab(const std::vector<Area>& areas) {
-        std::vector<std::string> v;
-        v.reserve(areas.size());
-        for (Area a : areas) {
-            v.push_back(grab(a));
-        }
-        return v;
-    }
-
-    // Drops the window events received so far.
-    void forgetEvents() {
-        while (XPending(dpy_)) {
-            XEvent e;
-            XNextEvent(dpy_, &e);
-        }
-    }
-
-    // True once some window was mapped since the last forgetEvents().
-    bool mapped() {
-        bool any = false;
-        while (XPending(dpy_)) {
-            XEvent e;
-            XNextEvent(dpy_, &e);
-            any = any || e.type == MapNotify;
-        }
-        return any;
-    }
-
-    void move(Point p) {
-        XTestFakeMotionEvent(dpy_, -1, p.x, p.y, CurrentTime);
-        XFlush(dpy_);
-    }
-
-    void press() {
-        XTestFakeButtonEvent(dpy_, 1, True, CurrentTime);
-        XTestFakeButtonEvent(dpy_, 1, False, CurrentTime);
-        XFlush(dpy_);
-    }
-
-private:
-    Display* dpy_ = nullptr;
-    Window root_ = 0;
-};
-
-long residentKiB(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
+// A single pixel, watched for a change.
+Rect at(Point p) {
+    return {p.x, p.y, 1, 1};
 }
 
 pid_t launch(const std::string& program) {
@@ -172,7 +71,7 @@ void finish(pid_t pid) {
 
 // Polls the areas every millisecond until one of them differs from `before`; the time in ms
 // from t0, or nothing after timeoutMs.
-std::optional<double> waitChange(XScreen& s, const std::vector<Area>& areas,
+std::optional<double> waitChange(XScreen& s, const std::vector<Rect>& areas,
                                  const std::vector<std::string>& before, Clock::time_point t0,
                                  double timeoutMs) {
     while (msSince(t0) < timeoutMs) {
@@ -186,7 +85,6 @@ std::optional<double> waitChange(XScreen& s, const std::vector<Area>& areas,
     return std::nullopt;
 }
 
-constexpr Point Empty{900, 700};          // no control of any screen lies there
 constexpr unsigned long Black = 0x000000; // the bare screen (Xvfb -br)
 constexpr unsigned long White = 0xFFFFFF;
 constexpr unsigned long QtWindow = 0xEFEFEF; // a window that has not got its colour yet
@@ -203,9 +101,10 @@ long settledResident(pid_t pid) {
     return residentKiB(pid);
 }
 
-// Starts the program and waits until its window is mapped and the empty point shows a colour
-// of its own, then reads its memory. A program that shows nothing is stopped.
-std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
+// Starts the program and waits until its window is mapped and the empty point (where no control
+// of any screen lies) shows a colour of its own, then reads its memory. A program that shows
+// nothing is stopped.
+std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program, Point empty) {
     s.forgetEvents();
     Start r;
     const auto t0 = Clock::now();
@@ -214,7 +113,7 @@ std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
         if (r.mappedMs < 0 && s.mapped()) {
             r.mappedMs = msSince(t0);
         }
-        const unsigned long v = s.pixel(Empty);
+        const unsigned long v = s.pixel(empty);
         if (v != Black && v != White && v != QtWindow) {
             r.paintedMs = msSince(t0);
             if (r.mappedMs < 0) {
@@ -231,9 +130,9 @@ std::optional<Start> start(XScreen& s, pid_t& pid, const std::string& program) {
 
 // Moves the pointer, lets any hover paint pass, clicks, and times the first change of the
 // watched points.
-std::optional<double> clickAndWatch(XScreen& s, Point at, const std::vector<Area>& watched,
+std::optional<double> clickAndWatch(XScreen& s, Point where, const std::vector<Rect>& watched,
                                     double timeoutMs) {
-    s.move(at);
+    s.move(where);
     sleepMs(60);
     const auto before = s.grab(watched);
     const auto t0 = Clock::now();
@@ -259,23 +158,20 @@ struct MinimalRun {
     double clickMs = -1;
 };
 
-// A point of a square's face, clear of its bevel, focus frame and picture.
-Area face(Point topLeft) {
-    return {topLeft.x + 8, topLeft.y + 8};
-}
-
-std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
+std::optional<GameRun> runGame(XScreen& s, const std::string& program,
+                               const driver::Geometry& geo) {
+    const Point empty = geo.point("SFONDO");
     GameRun g;
     pid_t pid = -1;
-    const auto st = start(s, pid, program);
+    const auto st = start(s, pid, program, empty);
     if (!st) {
         return std::nullopt;
     }
     g.start = *st;
 
     // "Avvio": a board opens over the whole screen, with its menu bar at the top.
-    constexpr Area MenuBar{1000, 4};
-    const auto avvio = clickAndWatch(s, {328, 360}, {MenuBar, {Empty.x, Empty.y}}, 3000);
+    const auto avvio =
+        clickAndWatch(s, geo.centre("AVVIO"), {at(geo.point("BARRA")), at(empty)}, 3000);
     if (!avvio) {
         std::fprintf(stderr, "probe: no board after Avvio\n");
         finish(pid);
@@ -284,18 +180,27 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
     g.avvioMs = *avvio;
     g.boardKiB = settledResident(pid);
 
-    // The board's client area starts below the menu bar: the first row, going down the right
-    // edge, that shows the background colour.
-    const unsigned long sfondo = s.pixel(Empty);
-    int top = 0;
-    while (top < 100 && s.pixel({1000, top}) != sfondo) {
-        ++top;
+    // The board's own pixels start below the menu bar.
+    std::optional<int> menu;
+    for (const auto t0 = Clock::now(); !menu && msSince(t0) < 10000; sleepMs(20)) {
+        menu = driver::menuBarHeight(s, geo);
     }
+    if (!menu) {
+        std::fprintf(stderr, "probe: no menu bar over the board\n");
+        finish(pid);
+        return g;
+    }
+    const int top = *menu;
+    const auto onBoard = [top](Point p) { return Point{p.x, p.y + top}; };
+    const Rect firstSquare = geo.rect("CASELLA_1"), ninthSquare = geo.rect("CASELLA_9");
+    const Rect topRow{firstSquare.x, firstSquare.y + top,
+                      ninthSquare.x + ninthSquare.w - firstSquare.x, firstSquare.h};
 
     for (int turn = 0; turn < TurnsPerRun; ++turn) {
         // The roll: the dice show a sign and a number.
-        const std::vector<Area> dice = {{224, top + 256, 57, 57}, {344, top + 256, 57, 57}};
-        const auto roll = clickAndWatch(s, {456 + 36, top + 248 + 36}, dice, 3000);
+        const std::vector<Rect> dice = {geo.rect("DADO_SEGNO").below(top),
+                                        geo.rect("DADO_NUMERO").below(top)};
+        const auto roll = clickAndWatch(s, onBoard(geo.centre("LANCIO")), dice, 3000);
         if (!roll) {
             std::fprintf(stderr, "probe: the dice did not change\n");
             break;
@@ -304,10 +209,11 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
         sleepMs(300);
 
         // The move: from the start box the first roll reaches one of squares 1 to 5; a wrong
-        // square changes nothing, the right one takes the mover's colour.
+        // square changes nothing, the right one takes the mover's colour on its face.
         for (int k = 1; k <= 5; ++k) {
-            const Point corner{104 + 56 * (k - 1), top + 24};
-            const auto mv = clickAndWatch(s, {corner.x + 28, corner.y + 28}, {face(corner)}, 250);
+            const std::string square = "CASELLA_" + std::to_string(k);
+            const auto mv =
+                clickAndWatch(s, onBoard(geo.centre(square)), {at(onBoard(geo.face(square)))}, 250);
             if (mv) {
                 g.moveMs.push_back(*mv);
                 break;
@@ -316,8 +222,8 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
         sleepMs(300);
 
         // "Nuovo": another board, with other pictures and most often another colour.
-        const std::vector<Area> board = {{Empty.x, Empty.y}, {104, top + 24, 9 * 56, 57}};
-        const auto nuovo = clickAndWatch(s, {40, top / 2}, board, 3000);
+        const auto nuovo =
+            clickAndWatch(s, {geo["MENU_NUOVO_CX"], top / 2}, {at(empty), topRow}, 3000);
         if (!nuovo) {
             std::fprintf(stderr, "probe: no new board after Nuovo\n");
             break;
@@ -331,15 +237,16 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program) {
 
 // The bare window, then a click on its button, which turns the window another colour: how soon
 // this display shows that is the floor under every click figure of the game.
-std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program) {
+std::optional<MinimalRun> runMinimal(XScreen& s, const std::string& program, Point empty) {
     MinimalRun m;
     pid_t pid = -1;
-    const auto st = start(s, pid, program);
+    const auto st = start(s, pid, program, empty);
     if (!st) {
         return std::nullopt;
     }
     m.start = *st;
-    const auto click = clickAndWatch(s, {216 + 40, 320 + 20}, {{Empty.x, Empty.y}}, 1000);
+    // Its button lies where the game's "Avvio" does (minimal.cpp).
+    const auto click = clickAndWatch(s, {216 + 40, 320 + 20}, {at(empty)}, 1000);
     m.clickMs = click ? *click : -1;
     finish(pid);
     return m;
@@ -364,9 +271,9 @@ std::vector<T> column(const std::vector<R>& runs, F f) {
     return v;
 }
 
-void waitForEmptyScreen(XScreen& s) {
+void waitForEmptyScreen(XScreen& s, Point empty) {
     const auto t0 = Clock::now();
-    while (s.pixel(Empty) != Black && msSince(t0) < 3000) {
+    while (s.pixel(empty) != Black && msSince(t0) < 3000) {
         sleepMs(5);
     }
     sleepMs(200);
@@ -420,7 +327,10 @@ int main(int argc, char** argv) {
     const std::string minimal = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
 
-    XScreen s;
+    const auto geo = driver::Geometry::besideProgram(game);
+    const Point empty = geo.point("SFONDO");
+    XScreen s("probe");
+    s.watchMaps();
     std::vector<GameRun> games;
     std::vector<MinimalRun> minimals;
     std::vector<double> pairedRatios;
@@ -430,15 +340,15 @@ int main(int argc, char** argv) {
         std::optional<MinimalRun> m;
         std::optional<GameRun> g;
         if (i % 2 == 0) {
-            waitForEmptyScreen(s);
-            m = runMinimal(s, minimal);
-            waitForEmptyScreen(s);
-            g = runGame(s, game);
+            waitForEmptyScreen(s, empty);
+            m = runMinimal(s, minimal, empty);
+            waitForEmptyScreen(s, empty);
+            g = runGame(s, game, geo);
         } else {
-            waitForEmptyScreen(s);
-            g = runGame(s, game);
-            waitForEmptyScreen(s);
-            m = runMinimal(s, minimal);
+            waitForEmptyScreen(s, empty);
+            g = runGame(s, game, geo);
+            waitForEmptyScreen(s, empty);
+            m = runMinimal(s, minimal, empty);
         }
         if (i == 0) {
             continue;

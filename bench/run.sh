@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release configuration and measures the game side by side with a
-# bare Qt window on its own X display (Xvfb, no window manager), then a morning of "Nuovo".
+# bare Qt window on its own X display (Xvfb, no window manager) and on a Wayland compositor
+# (headless weston), then a morning of "Nuovo".
 # Prints medians of 7 runs after a cold run. Usage: bash bench/run.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,25 +12,16 @@ build=build-bench
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" \
-    --target trevalo trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
+    --target trevalo trevalo_geometria trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
 
-# A free display from :70 up.
-n=70
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do
-    n=$((n + 1))
-done
-Xvfb ":$n" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.05
-done
-sleep 0.3
-export DISPLAY=":$n"
+# A private X server on a free display; -br: the bare screen is black, which the probe tells
+# from a window that has painted.
+source tests/e2e/lib.sh
+trap stop_xvfb EXIT
+start_xvfb 1024x768x24 -br
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-echo "Trevalo benchmark: $(nproc) cores, display :$n (Xvfb 1024x768, no window manager)," \
+echo "Trevalo benchmark: $(nproc) cores, display $DISPLAY (Xvfb 1024x768, no window manager)," \
      "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 # The share of time the host took the processors away from this machine (steal) during the
@@ -41,5 +33,17 @@ read -r _ u2 n2 s2 i2 w2 q2 sq2 st2 _ < /proc/stat
 total=$(((u2 + n2 + s2 + i2 + w2 + q2 + sq2 + st2) - (u1 + n1 + s1 + i1 + w1 + q1 + sq1 + st1)))
 echo
 echo "processor time stolen by the host during the timings: $((100 * (st2 - st1) / (total > 0 ? total : 1)))%"
+echo
+
+# The same start-up natively on Wayland, on a headless weston of its own: launch to the first
+# frame handed to the compositor.
+(
+    fail() { echo "bench: $*" >&2; exit 1; }
+    source tests/e2e/lib_weston.sh
+    start_weston 1024x768
+    trap stop_weston EXIT
+    /usr/bin/python3 bench/wayland_start.py "$PWD/$build/trevalo" \
+        "$PWD/$build/bench/trevalo_minimal" "$runs" 2> >(sed 's/^/  /' >&2)
+)
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null

@@ -10,27 +10,17 @@
 #include "shell/apertura_tavole.h"
 #include "shell/programma.h"
 #include "shell/servizi_e_finestra.h"
+#include "tests/driver/resident_memory.h"
 
 #include <QAction>
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
-
-long residentKiB() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
 
 // Lets the new board paint and the old one go, as the event loop does between two clicks.
 void settle() {
@@ -66,6 +56,7 @@ int main(int argc, char** argv) {
     Silence sound;
     const platform::Services services{random, messages, sound, [] { return QString(); }, [] {}};
     platform::ScreenStack window;
+    messages.setOwner(&window);
     const ServiziEFinestra gioco{services, window};
     const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
 
@@ -83,11 +74,11 @@ int main(int argc, char** argv) {
         board = next;
         settle();
         if (i == 10) {
-            kib10 = residentKiB();
+            kib10 = driver::residentKiB(getpid());
             widgets10 = QApplication::allWidgets().size();
         }
     }
-    const long kibEnd = residentKiB();
+    const long kibEnd = driver::residentKiB(getpid());
     const qsizetype widgetsEnd = QApplication::allWidgets().size();
     const double growthMiB = double(kibEnd - kib10) / 1024.0;
 

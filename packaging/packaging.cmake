@@ -91,6 +91,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/dipendenze_deb.cmake)
 set(CPACK_TREVALO_BINARIES ${PROJECT_BINARY_DIR}/trevalo ${PROJECT_BINARY_DIR}/libtrevalo_suono.so)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation2")
+# Natively on a Wayland desktop; without it the game falls back to XWayland (README, "Wayland").
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # "package_source" packs the source tree, without builds or Git's data.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  # build
+  # build (libpulse: the sound library talks to the desktop's sound server)
   cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
-  # run: platform plugins, sound, Qt's own translations, an Arial-compatible font
+  qt6-base-dev qt6-tools-dev-tools libpulse-dev
+  # run: platform plugins, Qt's own translations, an Arial-compatible font
   qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 fontconfig
   # tests: a real X server for the end-to-end run, and a private sound server whose output
   # plays into nothing, to hear the game's sounds play and stop
@@ -23,6 +23,9 @@ packages=(
   orca
   # the benchmark (bench/run.sh): its X11 probe clicks with XTest
   libx11-dev libxtst-dev
+  # the game natively on Wayland: Qt's platform plugin, and a compositor (weston, headless)
+  # that runs it in the tests and the benchmark
+  qt6-wayland weston
 )
 
 missing=()

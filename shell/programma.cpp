@@ -23,6 +23,11 @@
 #include <QTranslator>
 
 void preparaApplicazione(QApplication& app) {
+    // On Wayland no window of the game has a title bar (its boxes are drawn inside it), so Qt
+    // need not start the graphics stack to learn whether it could draw one: 40 ms at start-up.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION")) {
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    }
     // One style everywhere, so that the desktop's theme cannot change the look of the board.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -32,11 +37,13 @@ void preparaApplicazione(QApplication& app) {
     // The pictures for denser screens, beside the program, opened only where a screen is
     // denser than 100 %: opening them costs half a megabyte of resident memory. Without them a
     // denser screen shows the 32 x 32 pictures enlarged.
-    const auto apriImmaginiDense = [](QScreen* schermo) {
+    const auto apriImmaginiDense = [&app](QScreen* schermo) {
         const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
-        if (!aperte && schermo->devicePixelRatio() > 1.0) {
-            QResource::registerResource(platform::programFolder() +
-                                        QStringLiteral("/immagini-dense.rcc"));
+        const QString file = platform::programFolder() + QStringLiteral("/immagini-dense.rcc");
+        if (!aperte && schermo->devicePixelRatio() > 1.0 && QResource::registerResource(file)) {
+            // Closed with the application, so that nothing of it outlives the program's end.
+            QObject::connect(&app, &QObject::destroyed,
+                             [file] { QResource::unregisterResource(file); });
         }
     };
     for (QScreen* schermo : QGuiApplication::screens()) {
@@ -62,6 +69,7 @@ int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibr
     const platform::Services servizi{generatore, messaggi, suoni, &platform::programFolder,
                                      &platform::endProgram};
     platform::ScreenStack finestra;
+    messaggi.setOwner(&finestra);         // every box opens over the game's one window
     finestra.setWindowTitle(TitoloGioco); // the name in the task bar
 
     iniziaGioco({servizi, finestra});

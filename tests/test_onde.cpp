@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +23,8 @@ private slots:
     void file_data();
     void file();
     void nonSonoFile();
+    void fileScambiatoConUnaPipe();
+    void memoriaSecondoIlFile();
 };
 
 void TestOnde::file_data() {
@@ -106,6 +113,100 @@ void TestOnde::nonSonoFile() {
     if (::geteuid() != 0) {
         QVERIFY(!platform::readWave(chiuso));
     }
+}
+
+void TestOnde::fileScambiatoConUnaPipe() {
+    // The sound file flipped again and again, by renames, between a real sound and a pipe that
+    // nobody writes to, while the game reads it: each read gives the sound or nothing, and no
+    // read ever waits on the pipe. A reader that checks the name and then opens it could find
+    // the pipe in between and wait there for good.
+    QTemporaryDir dir;
+    const QByteArray vero = QFile::encodeName(dir.filePath("vero.wav"));
+    const QByteArray pipe = QFile::encodeName(dir.filePath("pipe.wav"));
+    const QByteArray dado = QFile::encodeName(dir.filePath("dado.wav"));
+    const QByteArray nuovo = QFile::encodeName(dir.filePath("nuovo.wav"));
+    const QByteArray buona = onda();
+    QVERIFY(scrivi(QFile::decodeName(vero), buona));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QCOMPARE(::link(vero.constData(), dado.constData()), 0);
+
+    constexpr int Letture = 4000;
+    std::atomic<int> fatte = 0;
+    std::atomic<bool> basta = false;
+    auto lettore = std::async(std::launch::async, [&] {
+        int suoni = 0;
+        for (; fatte < Letture && !basta; ++fatte) {
+            const auto w = platform::readWave(QFile::decodeName(dado));
+            if (w && w->samples.size() == buona.size() - 44) {
+                ++suoni;
+            }
+        }
+        return suoni;
+    });
+    // The flips: a new name for one of the two files, renamed over the sound file, until the
+    // reader is done. A reader that has read nothing for ten seconds is stuck on the pipe.
+    using Orologio = std::chrono::steady_clock;
+    int scambi = 0;
+    int viste = -1;
+    auto ultimaLettura = Orologio::now();
+    bool fermo = false;
+    while (lettore.wait_for(std::chrono::seconds(0)) != std::future_status::ready && !fermo) {
+        const QByteArray& prossimo = scambi++ % 2 ? vero : pipe;
+        if (::link(prossimo.constData(), nuovo.constData()) != 0 ||
+            ::rename(nuovo.constData(), dado.constData()) != 0) {
+            basta = true;
+            QFAIL("could not flip the file");
+        }
+        if (fatte != viste) {
+            viste = fatte;
+            ultimaLettura = Orologio::now();
+        }
+        fermo = Orologio::now() - ultimaLettura > std::chrono::seconds(10);
+    }
+    // A writer that comes and goes sets a stuck reader free, so that the test ends and says so.
+    basta = true;
+    while (lettore.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        const int w = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (w >= 0) {
+            ::close(w);
+        }
+    }
+    const int suoni = lettore.get();
+    QVERIFY2(!fermo,
+             qPrintable(QStringLiteral("the reader waited on the pipe after %1 reads").arg(viste)));
+    qInfo("%d reads over %d flips, %d of them the sound", int(fatte), scambi, suoni);
+    QVERIFY(suoni > 0);
+}
+
+void TestOnde::memoriaSecondoIlFile() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator maps memory its own way");
+#else
+    // A sound of 45 KB is read with memory for 45 KB: allowed only a few MB more than it has,
+    // the process still reads it (a reader that reserves the largest file allowed cannot).
+    QFile stato(QStringLiteral("/proc/self/status"));
+    QVERIFY(stato.open(QIODevice::ReadOnly));
+    qint64 dati = -1;
+    for (const QByteArray& riga : stato.readAll().split('\n')) {
+        if (riga.startsWith("VmData:")) {
+            dati = riga.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
+    QVERIFY(dati > 0);
+    rlimit prima{};
+    QCOMPARE(::getrlimit(RLIMIT_DATA, &prima), 0);
+    rlimit stretto = prima;
+    stretto.rlim_cur = rlim_t(dati + 4 * 1024 * 1024);
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &stretto), 0);
+    bool letto = false;
+    try {
+        letto =
+            platform::readWave(QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav")).has_value();
+    } catch (const std::bad_alloc&) {
+    }
+    QCOMPARE(::setrlimit(RLIMIT_DATA, &prima), 0);
+    QVERIFY2(letto, "no memory left to read a 45 KB sound");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestOnde)

@@ -7,11 +7,9 @@
 #include "platform/audio/wave_sound_player.h"
 #include "platform/widgets/library_sound_player.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibrary>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -124,7 +122,7 @@ void TestSuono::suonoPredefinitoSeNonSuona() {
 }
 
 void TestSuono::unSuonoAllaVolta() {
-    if (QMediaDevices::audioOutputs().isEmpty() || suoniInCorso() < 0) {
+    if (suoniInCorso() < 0) {
         QSKIP("no audio output to watch: run the test through tests/audio/con_pulse.sh");
     }
     QTemporaryDir dir;

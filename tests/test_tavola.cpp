@@ -1248,10 +1248,11 @@ void TestTavola::loSchermoMostraLaCorsa() {
 
 namespace {
 
-// The real modal box, answered a moment after it opens.
+// The real modal box, answered a moment after it opens; over the window when it has one.
 class BoxChiuso final : public platform::MessageBox {
 public:
     int aperti = 0;
+    QWidget* finestra = nullptr;
     int show(const QString& text, int flags, const QString& title) override {
         QTimer chiudi;
         QObject::connect(&chiudi, &QTimer::timeout, [this, &chiudi] {
@@ -1262,7 +1263,9 @@ public:
             }
         });
         chiudi.start(10);
-        return platform::ModalMessageBox().show(text, flags, title);
+        platform::ModalMessageBox box;
+        box.setOwner(finestra);
+        return box.show(text, flags, title);
     }
 };
 
@@ -1423,6 +1426,7 @@ void TestTavola::menuDallaTastiera() {
     // The box opens with the menu's keyboard still on the item: it must not take the focus
     // back to the menu bar when it closes.
     BoxChiuso box;
+    box.finestra = &t.finestra;
     QObject::connect(&f, &SchermoTavola::informazioniRichieste, &f,
                      [&box] { mostraInformazioni(box); });
     f.bottoneLancio()->setFocus(Qt::TabFocusReason);
@@ -1448,7 +1452,7 @@ void TestTavola::menuDallaTastiera() {
             QCOMPARE(f.menuBar()->activeAction(), f.menuInformazioni());
         }
     }
-    QCOMPARE(QApplication::focusWidget(), f.bottoneLancio());
+    QTRY_COMPARE(QApplication::focusWidget(), f.bottoneLancio()); // the window active again
     QCOMPARE(f.menuBar()->activeAction(), nullptr);
     QCOMPARE(chieste.count(), informazioni);
     QCOMPARE(box.aperti, informazioni);

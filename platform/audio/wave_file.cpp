@@ -1,8 +1,12 @@
 #include "platform/audio/wave_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -16,19 +20,49 @@ quint16 u16(const char* p) {
     return qFromLittleEndian<quint16>(p);
 }
 
+// The whole of a regular file of a sensible size, or nothing. The file is opened once and
+// judged by what was opened, never by its name, which may by then name something else: the
+// open never waits (a pipe with no writer, a device), and the descriptor must be a regular file
+// of 12 bytes to LargestWaveFile, read in full into a buffer of its size.
+std::optional<QByteArray> readRegularFile(const QString& path) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 12 ||
+        info.st_size > LargestWaveFile) {
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break; // an error, or a file cut short while read: what was read is judged
+        }
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 } // namespace
 
 std::optional<Wave> readWave(const QString& path) {
-    // Only a regular file is opened: a pipe would block the game until someone wrote to it.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() < 12 || info.size() > LargestWaveFile) {
+    const std::optional<QByteArray> file = readRegularFile(path);
+    if (!file) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.read(LargestWaveFile);
+    const QByteArray& bytes = *file;
     const char* d = bytes.constData();
     const qsizetype size = bytes.size();
     if (size < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {

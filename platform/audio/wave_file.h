@@ -21,8 +21,8 @@ constexpr qint64 LargestWaveFile = 16 * 1024 * 1024;
 // Reads a waveform file: RIFF "WAVE" with a plain PCM "fmt " chunk (1 or 2 channels, 8 or 16
 // bits, a sensible rate) followed somewhere by a "data" chunk that holds at least one sample and
 // that the file holds whole. Anything else gives nothing: a missing, unreadable, empty, cut or
-// damaged file, one in another format, a folder, a device or a pipe (never opened, so never
-// waited on), or a file larger than LargestWaveFile.
+// damaged file, one in another format, a folder, a device or a pipe (never waited on, even when
+// it takes the file's place while the file is opened), or a file larger than LargestWaveFile.
 std::optional<Wave> readWave(const QString& path);
 
 } // namespace platform

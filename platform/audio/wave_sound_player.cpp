@@ -1,69 +1,213 @@
 #include "platform/audio/wave_sound_player.h"
 
-#include "platform/audio/wave_file.h"
+#include <QCoreApplication>
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <algorithm>
 
 namespace platform {
+namespace {
+
+pa_sample_spec sampleSpec(const Wave& wave) {
+    pa_sample_spec spec{};
+    spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = quint32(wave.sampleRate);
+    spec.channels = quint8(wave.channels);
+    return spec;
+}
+
+// Locks the server's thread out for the length of a scope.
+class Locked {
+public:
+    explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
+} // namespace
 
 WaveSoundPlayer::WaveSoundPlayer(std::function<void()> defaultSound)
     : defaultSound_(std::move(defaultSound)) {}
 
 WaveSoundPlayer::~WaveSoundPlayer() {
-    stop();
-}
-
-void WaveSoundPlayer::stop() {
-    if (sink_) {
-        sink_->disconnect();
-        sink_->stop();
-        sink_.reset();
+    if (!loop_) {
+        return;
     }
-    stream_.close();
+    {
+        const Locked locked(loop_);
+        stop();
+        if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+        }
+    }
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
 }
 
 void WaveSoundPlayer::play(const QString& path) {
-    stop();
     std::optional<Wave> wave = readWave(path);
     if (!wave) {
+        if (loop_) {
+            const Locked locked(loop_);
+            stop();
+            pending_.reset();
+        }
         defaultSound_();
         return;
     }
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) {
-        return; // no audio output: the sound plays to nobody
+    if (!loop_) {
+        loop_ = pa_threaded_mainloop_new();
+        if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
+            if (loop_) {
+                pa_threaded_mainloop_free(loop_);
+                loop_ = nullptr;
+            }
+            return; // no thread for the server: the sound plays to nobody
+        }
     }
-    QAudioFormat format;
-    format.setSampleRate(wave->sampleRate);
-    format.setChannelCount(wave->channels);
-    format.setSampleFormat(wave->bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!output.isFormatSupported(format)) {
-        defaultSound_();
-        return;
-    }
+    const Locked locked(loop_);
+    stop();
+    pending_ = std::move(wave);
+    const pa_context_state_t state =
+        context_ ? pa_context_get_state(context_) : PA_CONTEXT_TERMINATED;
+    if (!PA_CONTEXT_IS_GOOD(state)) {
+        connect(); // the first sound, or the server has gone since the last one
+    } else if (state == PA_CONTEXT_READY) {
+        startPending();
+    } // else still connecting: the sound starts once the connection is made
+}
 
-    samples_ = std::move(wave->samples);
-    stream_.setBuffer(&samples_);
-    stream_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(output, format);
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(),
-                     [this, sink = sink_.get()](QAudio::State state) {
-                         if (state == QAudio::IdleState) {
-                             // The sound has ended: give the output back at once.
-                             sink->stop();
-                         } else if (state == QAudio::StoppedState &&
-                                    sink->error() != QAudio::NoError &&
-                                    sink->error() != QAudio::UnderrunError) {
-                             defaultSound_(); // the output refused the sound
-                         }
-                     });
+void WaveSoundPlayer::connect() {
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_),
+                              name.isEmpty() ? nullptr : name.constData());
+    if (!context_) {
+        return;
+    }
+    pa_context_set_state_callback(context_, &WaveSoundPlayer::contextChanged, this);
+    // A game starts no sound server of its own: where there is none, it plays to nobody. A
+    // connection that fails leaves the context failed, and the next sound tries again.
+    pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void WaveSoundPlayer::contextChanged(pa_context* context, void* self) {
+    auto* player = static_cast<WaveSoundPlayer*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        if (player->pending_) {
+            player->startPending();
+        }
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        // The server has gone, or was never there: silence until the next sound connects anew.
+        player->stop();
+        player->pending_.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+void WaveSoundPlayer::startPending() {
+    playing_ = std::move(*pending_);
+    pending_.reset();
+    written_ = 0;
+    const pa_sample_spec spec = sampleSpec(playing_);
+    if (!pa_sample_spec_valid(&spec)) {
+        refused();
+        return;
+    }
+    stream_ = pa_stream_new(context_, "sound", &spec, nullptr);
+    if (!stream_) {
+        refused();
+        return;
+    }
+    pa_stream_set_state_callback(stream_, &WaveSoundPlayer::streamChanged, this);
+    pa_stream_set_write_callback(stream_, &WaveSoundPlayer::streamWants, this);
     // A fifth of a second ahead: enough to ride over a busy moment, and the output is given
     // back soon after the sound ends (the server's own default holds two seconds).
-    sink_->setBufferSize(format.bytesForDuration(200000));
-    sink_->start(&stream_);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = quint32(-1);
+    buffer.tlength = quint32(pa_usec_to_bytes(200000, &spec));
+    buffer.prebuf = quint32(-1);
+    buffer.minreq = quint32(-1);
+    buffer.fragsize = quint32(-1);
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
+                                   nullptr) < 0) {
+        stop();
+        refused();
+    }
+}
+
+void WaveSoundPlayer::streamWants(pa_stream* stream, size_t bytes, void* self) {
+    auto* player = static_cast<WaveSoundPlayer*>(self);
+    const QByteArray& samples = player->playing_.samples;
+    const size_t left = size_t(samples.size() - player->written_);
+    const size_t now = std::min(bytes, left);
+    if (now > 0) {
+        pa_stream_write(stream, samples.constData() + player->written_, now, nullptr, 0,
+                        PA_SEEK_RELATIVE);
+        player->written_ += qsizetype(now);
+    }
+    if (player->written_ == samples.size() && !player->drain_) {
+        // All of it is with the server: once it has played, the output is given back.
+        player->drain_ = pa_stream_drain(stream, &WaveSoundPlayer::streamDrained, self);
+    }
+}
+
+void WaveSoundPlayer::streamDrained(pa_stream* stream, int, void*) {
+    // The sound has ended. The stream goes at the next sound, or with the player.
+    pa_stream_disconnect(stream);
+}
+
+void WaveSoundPlayer::streamChanged(pa_stream* stream, void* self) {
+    auto* player = static_cast<WaveSoundPlayer*>(self);
+    if (pa_stream_get_state(stream) == PA_STREAM_FAILED &&
+        pa_context_get_state(player->context_) == PA_CONTEXT_READY) {
+        player->refused(); // the server is there but won't play this sound
+    }
+}
+
+void WaveSoundPlayer::refused() {
+    QMetaObject::invokeMethod(
+        &owner_, [this] { defaultSound_(); }, Qt::QueuedConnection);
+}
+
+void WaveSoundPlayer::stop() {
+    if (drain_) {
+        if (pa_operation_get_state(drain_) == PA_OPERATION_RUNNING) {
+            pa_operation_cancel(drain_);
+        }
+        pa_operation_unref(drain_);
+        drain_ = nullptr;
+    }
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) {
+            pa_stream_disconnect(stream_);
+        }
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    playing_ = Wave();
+    written_ = 0;
 }
 
 } // namespace platform

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "platform/audio/wave_file.h"
 #include "platform/core/sound_player.h"
 
-#include <QBuffer>
 #include <QByteArray>
+#include <QObject>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
-class QAudioSink;
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+struct pa_operation;
 
 namespace platform {
 
-// Plays waveform files on the desktop's default audio output. The file is read and checked in
-// full before anything reaches the audio system; a file that is not a sound it can play gives
-// the default sound instead. One sound at a time: a new request stops the one still playing.
-// Where there is no audio output, a sound plays to nobody and nothing else happens.
+// Plays waveform files on the desktop's sound server (PulseAudio, or PipeWire in its place).
+// The file is read and checked in full before anything reaches the server; a file that is not a
+// sound it can play, or a sound the server refuses, gives the default sound instead. One sound
+// at a time: a new request stops the one still playing. Where there is no sound server, a sound
+// plays to nobody and nothing else happens.
+//
+// The player talks to the server on a thread of libpulse's own, so that a request returns at
+// once. It connects at its first sound, and connects afresh at the next sound once the server
+// has gone: a server that restarts (on resume, on a change of headset, after a crash) plays
+// the game's next sound.
 class WaveSoundPlayer final : public SoundPlayer {
 public:
     explicit WaveSoundPlayer(std::function<void()> defaultSound);
@@ -23,12 +33,25 @@ public:
     void play(const QString& path) override;
 
 private:
+    // Everything below runs under the lock of the server's thread.
+    void connect();
+    void startPending();
     void stop();
+    void refused();
+    static void contextChanged(pa_context* context, void* self);
+    static void streamChanged(pa_stream* stream, void* self);
+    static void streamWants(pa_stream* stream, size_t bytes, void* self);
+    static void streamDrained(pa_stream* stream, int success, void* self);
 
     std::function<void()> defaultSound_;
-    QByteArray samples_;
-    QBuffer stream_;
-    std::unique_ptr<QAudioSink> sink_;
+    QObject owner_; // on the user-interface thread, where the default sound is played
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    std::optional<Wave> pending_; // waits for the connection
+    pa_stream* stream_ = nullptr;
+    pa_operation* drain_ = nullptr;
+    Wave playing_;
+    qsizetype written_ = 0;
 };
 
 } // namespace platform

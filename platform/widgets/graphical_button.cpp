@@ -34,6 +34,9 @@ QSize GraphicalButton::sizeHint() const {
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!p.isActive()) {
+        return; // nothing to paint on: the window system gave no surface for this window
+    }
     const QRect r = rect();
     const bool down = isDown();
     paintButtonBevel(p, r, palette(), down, QColor::fromRgb(face_));

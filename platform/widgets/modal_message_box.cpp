@@ -1,20 +1,71 @@
 #include "platform/widgets/modal_message_box.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <memory>
 
 namespace platform {
 namespace {
 
+int boxesOpenInside = 0; // boxes open inside their owner's window now
+
+void centreInParent(QWidget* box) {
+    box->move(box->parentWidget()->rect().center() - box->rect().center());
+}
+
+// Lies over a screen while a box is open inside the window: what the screen shows stays in
+// view, untouched, but no click, tap or wheel reaches it, and the window does not close.
+class Shield final : public QWidget {
+public:
+    Shield(QWidget* screen, QWidget* window) : QWidget(screen), window_(window) {
+        setGeometry(screen->rect());
+        screen->installEventFilter(this);
+        window->installEventFilter(this);
+        raise();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+        }
+        if (watched == window_ && event->type() == QEvent::Close) {
+            event->ignore(); // as a window beneath a box of its own is not closed
+            return true;
+        }
+        return false;
+    }
+    void resizeEvent(QResizeEvent*) override {
+        for (QWidget* box : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            centreInParent(box);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 // A box that remembers which of its buttons answered. A box with Yes and No has no way out but
 // those two answers: Escape and a close request from the desktop are swallowed.
 class AnswerBox final : public QMessageBox {
 public:
-    AnswerBox(bool yesNo, QWidget* parent) : QMessageBox(parent), yesNo_(yesNo) {
+    AnswerBox(bool yesNo, QWidget* parent, bool inside) : QMessageBox(parent), yesNo_(yesNo) {
+        if (inside) {
+            // A sub-window keeps Tab among its own buttons.
+            setWindowFlags(Qt::SubWindow);
+            setAutoFillBackground(true);
+        }
         setTextFormat(Qt::PlainText);
         // Standard buttons, so that they speak the desktop's language. The first is the default.
         setStandardButtons(yesNo ? Yes | No : Ok);
@@ -33,6 +84,30 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override {
+        const bool shortcut = event->type() == QEvent::ShortcutOverride;
+        if (!isWindow() && (shortcut || event->type() == QEvent::KeyPress)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            // Inside the window, a lone Alt would hand the keyboard to the menu bar beneath...
+            if (shortcut && (key == Qt::Key_Alt || key == Qt::Key_Meta)) {
+                event->accept();
+                return true;
+            }
+            // ...and a Tab that finds no other button here would go on to the controls beneath.
+            if (!shortcut && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+                QMessageBox::event(event);
+                event->accept();
+                return true;
+            }
+        }
+        return QMessageBox::event(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // sets the box's size
+        if (!isWindow()) {
+            centreInParent(this);
+        }
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (yesNo_ && event->key() == Qt::Key_Escape) {
             event->accept();
@@ -84,43 +159,81 @@ ModalMessageBox::~ModalMessageBox() {
     }
 }
 
+void ModalMessageBox::setOwner(QWidget* owner, Placement placement) {
+    const bool inside = placement == Placement::InsideOwner ||
+                        (placement == Placement::ByPlatform &&
+                         QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    if (owner != owner_ || inside != inside_) {
+        // Boxes made for another place are made again at their next use.
+        for (QMessageBox* box : {okBox_.data(), yesNoBox_.data()}) {
+            if (box && !box->isVisible()) {
+                delete box;
+            }
+        }
+    }
+    owner_ = owner;
+    inside_ = inside;
+}
+
 int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
     const bool yesNo = (flags & 0x0F) == MsgFlags::YesNo;
     QPointer<QMessageBox>& kept = yesNo ? yesNoBox_ : okBox_;
-    // Over the active window; a box just closed may still count as active for a moment, and
-    // then the window beneath it is meant.
-    QPointer<QWidget> owner = QApplication::activeWindow();
-    for (QMessageBox* ours : {okBox_.data(), yesNoBox_.data()}) {
-        if (ours && owner == ours && !ours->isVisible()) {
-            owner = ours->parentWidget();
-        }
+    const QPointer<QWidget> owner = owner_;
+    const bool inside = inside_ && owner && owner->isVisible();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+
+    QPointer<Shield> shield;
+    QWidget* parent = owner;
+    if (inside) {
+        // Over the screen on top, as a part of it, where assistive technology finds it: it
+        // reads the pages of a stack of screens, nothing beside them.
+        auto* stack = qobject_cast<QStackedWidget*>(owner.data());
+        QWidget* screen = stack && stack->currentWidget() ? stack->currentWidget() : owner.data();
+        shield = new Shield(screen, owner);
+        parent = shield;
     }
-    std::unique_ptr<AnswerBox> once; // a box asked for while the kept one is open over it
+    std::unique_ptr<AnswerBox> once; // a box asked for while the kept one is open
     AnswerBox* box = nullptr;
     if (kept && kept->isVisible()) {
-        once = std::make_unique<AnswerBox>(yesNo, owner);
+        once = std::make_unique<AnswerBox>(yesNo, parent, inside);
         box = once.get();
     } else {
         if (!kept) {
-            kept = new AnswerBox(yesNo, owner);
-        } else if (kept->parentWidget() != owner) {
-            kept->setParent(owner, kept->windowFlags());
+            kept = new AnswerBox(yesNo, parent, inside);
+        } else if (kept->parentWidget() != parent) {
+            kept->setParent(parent, kept->windowFlags());
         }
         box = static_cast<AnswerBox*>(kept.data());
     }
     box->setIcon(iconFor(flags));
     box->setWindowTitle(title);
+    box->setAccessibleName(title); // what a screen reader names the box, in a window or not
     box->setText(text);
+    boxesOpenInside += inside ? 1 : 0;
     const QMessageBox::StandardButton answer = box->ask();
+    boxesOpenInside -= inside ? 1 : 0;
 
-    // Without a window manager nobody hands the keyboard back to the screen beneath.
-    if (owner) {
+    if (inside) {
+        if (kept == box && owner) {
+            kept->setParent(owner, kept->windowFlags()); // kept, hidden, for the next message
+        }
+        once.reset();
+        delete shield;
+        if (focus) {
+            focus->setFocus(); // the keyboard goes back where it was
+        }
+    } else if (owner) {
+        // Without a window manager nobody hands the keyboard back to the window beneath.
         owner->activateWindow();
     }
     if (!yesNo) {
         return MsgResult::Ok;
     }
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No; // only Yes says Yes
+}
+
+bool messageBoxOpen() {
+    return QApplication::activeModalWidget() != nullptr || boxesOpenInside > 0;
 }
 
 } // namespace platform

@@ -12,6 +12,9 @@ StandardButton::StandardButton(const QString& text, QWidget* parent) : QPushButt
 
 void StandardButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
+    if (!p.isActive()) {
+        return; // nothing to paint on: the window system gave no surface for this window
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     // The style keeps the drawn bevel under the palette's key, and every widget's palette has

@@ -3,6 +3,7 @@
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/menu_bar_keys.h"
+#include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/spoken_notice.h"
 #include "platform/widgets/standard_button.h"
 #include "race/board/layout_tavola.h"
@@ -12,7 +13,6 @@
 #include "services/titolo.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenuBar>
 
 #include <map>
@@ -45,7 +45,7 @@ void SchermoTavola::costruisciMenu() {
     // keyboard after a lone Alt (it watches every key of the program), so its items check.
     const auto seNessunMessaggio = [this](void (SchermoTavola::*richiesta)()) {
         return [this, richiesta] {
-            if (!QApplication::activeModalWidget()) {
+            if (!platform::messageBoxOpen()) {
                 emit(this->*richiesta)();
             }
         };

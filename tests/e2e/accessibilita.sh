@@ -35,9 +35,16 @@ fail() {
 }
 
 start_xvfb
+load_geometry "$exe"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
-sleep 0.5
+# The game asks the session bus for the accessibility bus: the launcher must hold its name
+# first, or the bus would start another launcher for the game.
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+wait_for "the accessibility bus" a11y_bus_up
 
 echo "seed $seed"
 "$exe" "$seed" >"$log" 2>&1 &
@@ -49,23 +56,12 @@ echo "$before"
 grep -q '^Dado del segno: vuoto$' <<<"$before" || fail "the sign die does not say it is empty"
 grep -q '^Dado del numero: vuoto$' <<<"$before" || fail "the number die does not say it is empty"
 
-click 492 $((248 + MENU + 36)) # "Lancia i dadi"
-wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000
+roll_dice
 after=$(/usr/bin/python3 "$here/albero_accessibile.py" check) || { echo "$after"; fail "the tree after a roll"; }
 echo "$after" | grep '^Dado'
 grep -qE '^Dado del segno: (più|meno)$' <<<"$after" || fail "the sign die does not say its sign"
 grep -qE '^Dado del numero: [0-5]$' <<<"$after" || fail "the number die does not say its number"
 
-click 240 $((MENU / 2)) # "Esci", then Yes
-wait_for "the exit question" has_windows 2
-xdotool key Return
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
-code=0
-wait "$pid" || code=$?
+exit_with_yes "$pid"
 pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
 echo "1 passed, 0 failed"

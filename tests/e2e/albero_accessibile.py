@@ -13,8 +13,10 @@ import pyatspi
 
 
 def game():
+    """The game on the accessibility bus, waited for up to 30 s (a loaded machine is slow)."""
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(100):
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
         for app in desktop:
             if app is not None and app.name in ("trevalo", "trevalo_seminato"):
                 return app

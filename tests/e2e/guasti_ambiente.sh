@@ -48,6 +48,7 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb
+load_geometry "$build"
 
 failures=0
 current=
@@ -111,38 +112,25 @@ play_case() {
 
     open_board || return 1
 
-    # A roll and its move; then the win, which nobody has passed 30 to claim.
-    click 492 $((248 + MENU + 36))
-    wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000 || return 1
-    for i in 1 2 3 4 5; do
-        click $((104 + (i - 1) * 56 + 28)) $((24 + MENU + 28))
-    done
-    wait_for "one coloured square after the move" one_coloured_square || return 1
-    click $((232 + 56)) $((128 + MENU + 28))
+    # A roll and its move; then the win, which nobody has passed 30 to claim. Nothing must
+    # happen, so there is nothing to wait for: what a wrong win would show (a message, the
+    # winner's colour) is looked for after a moment, and once more after "Nuovo", which the
+    # menu takes only where no message is open and which comes after the claim in any case.
+    roll_and_move || return 1
+    click_board VITTORIA
     sleep 0.5
     has_windows 1 || { fail "a message after a win claim that should be refused"; return 1; }
-    is_colour $((232 + 10)) $((128 + MENU + 10)) E0E0E0 || { fail "the win button changed colour"; return 1; }
+    is_colour "${GEO[VITTORIA_FACCIA_X]}" $((${GEO[VITTORIA_FACCIA_Y]} + MENU)) E0E0E0 ||
+        { fail "the win button changed colour"; return 1; }
 
     # "Nuovo": a fresh race on another board, with no square coloured.
-    click 40 $((MENU / 2))
-    wait_for "a fresh board after Nuovo" bash -c "[ \$(source '$(dirname "$0")/lib.sh'; MENU=$MENU coloured_squares) -eq 0 ]" || return 1
+    click_menu NUOVO
+    wait_for "a fresh board after Nuovo" no_coloured_square || return 1
+    has_windows 1 || { fail "a message after a win claim that should be refused"; return 1; }
 
     # "Esci" and Yes: the program ends with code 0.
-    click 240 $((MENU / 2))
-    wait_for "the exit question" has_windows 2 || return 1
-    xdotool key Return
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        fail "still running 15 s after Esci and Yes"
-        return 1
-    fi
-    local code=0
-    wait "$pid" || code=$?
+    exit_with_yes "$pid" || return 1
     pid=
-    [ "$code" -eq 0 ] || { fail "exit code $code"; return 1; }
     if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/game.log" >&2; then
         fail "the sanitizer spoke"
         return 1

@@ -31,6 +31,7 @@ fail() {
 }
 
 start_xvfb
+load_geometry "$exe"
 "$exe" "$seed" >"$log" 2>&1 &
 pid=$!
 
@@ -38,36 +39,19 @@ pid=$!
 open_board
 echo "board up, menu bar $MENU px"
 
-# A roll from the start box reaches a square from 1 to 5: one of those clicks is the move.
-# The sign die shows "+" or "-" across its middle once the roll is on the screen.
-click 492 $((248 + MENU + 36))
-wait_for "the roll" is_colour $((224 + 28)) $((256 + MENU + 28)) 000000
-for i in 1 2 3 4 5; do
-    click $((104 + (i - 1) * 56 + 28)) $((24 + MENU + 28))
-done
-wait_for "one coloured square after the move" one_coloured_square
+# A roll from the start box, and the move it allows.
+roll_and_move
 echo "rolled and moved"
 
 # "Informazioni" opens its message over the board; Enter closes it.
-click 138 $((MENU / 2))
+click_menu INFORMAZIONI
 wait_for "the information message" has_windows 2
+wait_for "the information message to take the keyboard" box_has_keyboard
 xdotool key Return
 wait_for "the information message to close" has_windows 1
 echo "information shown and closed"
 
 # "Esci", Enter: Yes is the default answer, and the program ends with code 0.
-click 240 $((MENU / 2))
-wait_for "the exit question" has_windows 2
-xdotool key Return
-for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then break; fi
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "still running after Esci and Yes"; fi
-set +e
-wait "$pid"
-code=$?
-set -e
+exit_with_yes "$pid"
 pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
 echo "1 passed, 0 failed"

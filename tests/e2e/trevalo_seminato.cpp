@@ -5,6 +5,7 @@
 
 #include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
+#include "platform/widgets/graphical_desktop.h"
 #include "shell/programma.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::requireGraphicalDesktop(argc, argv);
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: trevalo_seminato SEED\n");

@@ -43,12 +43,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Maintainer)" = "Morvantelli <trevalo@example.org>" ] || fail "Maintainer is '$(field Maintainer)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Description)" ] || fail "no Description"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)'"
 
 # Each dependency as a bare package name, one a line.
 depends=$(field Depends | tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
 # libc6 and libstdc++6 come only from dpkg-shlibdeps: they show that it ran.
 # No maintainer scripts: the private sound library needs no ldconfig.
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 \
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 \
     qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qx "$p" <<<"$depends" || fail "Depends lacks $p (Depends: $(field Depends))"
 done
@@ -124,9 +125,16 @@ for page in "$root/usr/share/man/man6/trevalo.6.gz" "$root/usr/share/man/it/man6
     grep -q 'trevalo' <<<"$rendered" || fail "$page renders nothing"
 done
 
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+# A key of one group of the desktop entry: the main one, or the whiteboard action.
+key_in() { sed -n "/^\[$1\]\$/,/^\[/ s/^$2=//p" "$desktop"; }
+entry() { key_in "Desktop Entry" "$1"; }
 [ "$(entry Exec)" = trevalo ] || fail "desktop entry Exec is '$(entry Exec)'"
 [ "$(entry Icon)" = "$id" ] || fail "desktop entry Icon is '$(entry Icon)', not the app id"
+[ "$(entry Actions)" = "lavagna;" ] || fail "desktop entry Actions is '$(entry Actions)'"
+[ "$(key_in "Desktop Action lavagna" Exec)" = "trevalo --lavagna" ] ||
+    fail "the Lavagna action runs '$(key_in "Desktop Action lavagna" Exec)'"
+[ "$(key_in "Desktop Action lavagna" 'Name\[it\]')" = Lavagna ] ||
+    fail "the whiteboard action is not named Lavagna in Italian"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -qF "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"

@@ -9,9 +9,11 @@
 // same seed, the game draws the same boards and dice and the driver sends the same inputs.
 // No window manager is expected: the game's window covers the screen from its top-left corner.
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
+#include "tests/driver/geometry_reader.h"
+#include "tests/driver/menu_bar.h"
+#include "tests/driver/resident_memory.h"
+#include "tests/driver/x11_screen.h"
+
 #include <X11/keysym.h>
 
 #include <signal.h>
@@ -21,11 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -34,162 +33,35 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using driver::Point;
+using driver::Rect;
+using driver::residentKiB;
+
+// How long what must happen may take: the game under the sanitizers, on a machine whose cores
+// are busy elsewhere, is slow, not wrong. A deadline only bounds a failure.
+constexpr int Deadline = 30000;           // ms
+constexpr int StartOrEndDeadline = 60000; // ms: the process starting or ending, leak check and all
 
 void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const Rect&) const = default;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
-
-class Display {
-public:
-    Display() : dpy_(XOpenDisplay(nullptr)) {
-        // A window may go between listing it and asking about it: nothing to stop for.
-        XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
-        if (!dpy_) {
-            std::fprintf(stderr, "soak: cannot open the display\n");
-            std::exit(2);
-        }
-        root_ = DefaultRootWindow(dpy_);
-        XWindowAttributes a;
-        XGetWindowAttributes(dpy_, root_, &a);
-        width_ = a.width;
-        height_ = a.height;
-    }
-    ~Display() { XCloseDisplay(dpy_); }
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-    void move(int x, int y) {
-        XTestFakeMotionEvent(dpy_, -1, x, y, CurrentTime);
-        XFlush(dpy_);
-    }
-    void button(bool press) {
-        XTestFakeButtonEvent(dpy_, 1, press, CurrentTime);
-        XFlush(dpy_);
-    }
-    void click(int x, int y) {
-        move(x, y);
-        button(true);
-        button(false);
-        XSync(dpy_, False);
-    }
-    void key(KeySym sym, KeySym modifier = NoSymbol) {
-        if (modifier != NoSymbol) {
-            XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, modifier), True, CurrentTime);
-        }
-        const KeyCode code = XKeysymToKeycode(dpy_, sym);
-        XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
-        if (modifier != NoSymbol) {
-            XTestFakeKeyEvent(dpy_, XKeysymToKeycode(dpy_, modifier), False, CurrentTime);
-        }
-        XSync(dpy_, False);
-    }
-
-    unsigned long pixel(int x, int y) {
-        XImage* img = XGetImage(dpy_, root_, x, y, 1, 1, AllPlanes, ZPixmap);
-        if (!img) {
-            return 0;
-        }
-        const unsigned long v = XGetPixel(img, 0, 0) & 0xFFFFFF;
-        XDestroyImage(img);
-        return v;
-    }
-
-    // A digest of the pixels of a rectangle of the screen.
-    std::size_t digest(Rect r) {
-        XImage* img = XGetImage(dpy_, root_, r.x, r.y, r.w, r.h, AllPlanes, ZPixmap);
-        if (!img) {
-            return 0;
-        }
-        std::size_t h = 1469598103934665603ull;
-        for (int y = 0; y < r.h; ++y) {
-            for (int x = 0; x < r.w; ++x) {
-                h = (h ^ XGetPixel(img, x, y)) * 1099511628211ull;
-            }
-        }
-        XDestroyImage(img);
-        return h;
-    }
-
-    // The program's windows on the screen (named Trevalo), the largest first.
-    std::vector<std::pair<Window, Rect>> windows() {
-        std::vector<std::pair<Window, Rect>> out;
-        Window rootRet = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int n = 0;
-        if (!XQueryTree(dpy_, root_, &rootRet, &parent, &children, &n)) {
-            return out;
-        }
-        for (unsigned int i = 0; i < n; ++i) {
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(dpy_, children[i], &a) || a.map_state != IsViewable ||
-                a.width < 20) {
-                continue;
-            }
-            char* name = nullptr;
-            if (XFetchName(dpy_, children[i], &name) && name) {
-                if (std::strcmp(name, "Trevalo") == 0) {
-                    out.push_back({children[i], {a.x, a.y, a.width, a.height}});
-                }
-                XFree(name);
-            }
-        }
-        if (children) {
-            XFree(children);
-        }
-        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-            return a.second.w * a.second.h > b.second.w * b.second.h;
-        });
-        return out;
-    }
-
-    // The message boxes open over the game's window.
-    std::vector<Rect> boxes() {
-        std::vector<Rect> out;
-        const auto ws = windows();
-        for (std::size_t i = 1; i < ws.size(); ++i) {
-            out.push_back(ws[i].second);
-        }
-        return out;
-    }
-
-private:
-    ::Display* dpy_;
-    Window root_;
-    int width_ = 0, height_ = 0;
-};
-
-long residentKiB(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-        }
-    }
-    return -1;
-}
-
 class Soak {
 public:
     Soak(const char* game, std::uint64_t seed, int seconds, const char* log)
-        : game_(game), log_(log), seed_(seed), seconds_(seconds), random_(seed) {}
+        : game_(game), log_(log), seed_(seed), seconds_(seconds), random_(seed),
+          geo_(driver::Geometry::besideProgram(game)), targets_(targets(geo_)) {}
 
     int run() {
         start();
-        if (!waitFor([&] { return d_.windows().size() == 1 && d_.pixel(900, 700) != 0; }, 20000)) {
+        if (!waitFor(
+                [&] { return d_.windows().size() == 1 && d_.pixel(geo_.point("SFONDO")) != 0; },
+                StartOrEndDeadline)) {
             fail("the start screen never showed");
             return 1;
         }
-        input("click Avvio", [&] { d_.click(328, 360); });
-        if (!waitFor([&] { return findMenu(); }, 10000)) {
+        input("click Avvio", [&] { d_.click(geo_.centre("AVVIO")); });
+        if (!waitFor([&] { return findMenu(); }, Deadline)) {
             fail("no board after Avvio");
             return 1;
         }
@@ -232,8 +104,8 @@ public:
             before = firstBoard; // too short a run for a warm-up
         }
         std::printf("soak: %ld inputs in %.1f minutes (%ld exit questions answered No, %ld boards"
-                    " asked for to see the game answer)\n",
-                    inputs_, minutes, answeredNo_, checks_);
+                    " asked for to see the game answer, %ld keys sent again to a box)\n",
+                    inputs_, minutes, answeredNo_, checks_, keysAgain_);
         std::printf("soak: resident memory: %ld KiB on the first board, %ld KiB after the"
                     " warm-up (%lld s), %ld KiB after the soak: %+.2f MiB\n",
                     firstBoard, before, static_cast<long long>(warmUp.count()), after,
@@ -277,54 +149,41 @@ private:
 
     // ---- where things are ----
 
-    // The height of the menu bar, from where the white start box begins. The X server may be
-    // caught halfway through drawing the first frame, the box's top not yet white: the edge
-    // counts once two readings a moment apart agree.
     bool findMenu() {
-        const auto edge = [this] {
-            for (int y = 16; y <= 60; ++y) {
-                if (d_.pixel(30, y) == 0xFFFFFF) {
-                    return y - 16;
-                }
-            }
-            return -1;
-        };
-        const int first = edge();
-        if (first < 0) {
-            return false;
+        const auto height = driver::menuBarHeight(d_, geo_);
+        if (height) {
+            menu_ = *height;
         }
-        sleepMs(200);
-        if (edge() != first) {
-            return false;
-        }
-        menu_ = first;
-        return true;
+        return height.has_value();
     }
 
-    // A point of the board, given in its own pixels (below the menu bar).
+    // An item of the menu, in the window; the top row of squares (1 to 9), in the board's pixels.
+    Point menuItem(const char* item) const {
+        return {geo_[std::string("MENU_") + item + "_CX"], menu_ / 2};
+    }
+    Rect topRow() const {
+        const Rect first = geo_.rect("CASELLA_1"), last = geo_.rect("CASELLA_9");
+        return {first.x, first.y, last.x + last.w - first.x, first.h};
+    }
+
+    // What a random click aims at, in the board's own pixels.
     struct Target {
-        const char* name;
-        int x, y, w, h;
+        std::string name;
+        Rect area;
     };
-    std::vector<Target> targets() const {
+    static std::vector<Target> targets(const driver::Geometry& g) {
         std::vector<Target> t;
-        static const int squares[31][2] = {
-            {32, 24},   {104, 24},  {160, 24},  {216, 24},  {272, 24},  {328, 24},  {384, 24},
-            {440, 24},  {496, 24},  {552, 24},  {552, 80},  {552, 136}, {552, 184}, {552, 240},
-            {552, 296}, {552, 352}, {496, 352}, {440, 352}, {384, 352}, {328, 352}, {272, 352},
-            {216, 352}, {160, 352}, {104, 352}, {48, 352},  {48, 296},  {48, 240},  {48, 184},
-            {48, 128},  {104, 128}, {160, 128}};
         for (int i = 1; i <= 30; ++i) {
-            t.push_back({"square", squares[i][0], squares[i][1], 57, 57});
+            t.push_back({"square", g.rect("CASELLA_" + std::to_string(i))});
         }
-        t.push_back({"start box", 24, 16, 73, 73});
-        t.push_back({"red token", 32, 24, 49, 25});
-        t.push_back({"green token", 32, 56, 49, 25});
-        t.push_back({"sign die", 224, 256, 57, 57});
-        t.push_back({"number die", 344, 256, 57, 57});
-        t.push_back({"dice panel", 200, 224, 249, 113});
-        t.push_back({"roll button", 456, 248, 73, 73});
-        t.push_back({"win button", 232, 128, 113, 57});
+        t.push_back({"start box", g.rect("PARTENZA")});
+        t.push_back({"red token", g.rect("PEDINA_ROSSA")});
+        t.push_back({"green token", g.rect("PEDINA_VERDE")});
+        t.push_back({"sign die", g.rect("DADO_SEGNO")});
+        t.push_back({"number die", g.rect("DADO_NUMERO")});
+        t.push_back({"dice panel", g.rect("PANNELLO")});
+        t.push_back({"roll button", g.rect("LANCIO")});
+        t.push_back({"win button", g.rect("VITTORIA")});
         return t;
     }
 
@@ -346,10 +205,10 @@ private:
         int x = 0, y = 0;
         std::string name;
         if (kind < 6) {
-            const auto t = targets();
-            const Target& g = t[static_cast<std::size_t>(pick(static_cast<int>(t.size())))];
-            x = g.x + pick(g.w);
-            y = g.y + pick(g.h) + menu_;
+            const Target& g =
+                targets_[static_cast<std::size_t>(pick(static_cast<int>(targets_.size())))];
+            x = g.area.x + pick(g.area.w);
+            y = g.area.y + pick(g.area.h) + menu_;
             name = g.name;
         } else if (kind < 9) {
             x = pick(d_.width());
@@ -357,17 +216,18 @@ private:
             name = "anywhere";
         } else {
             const int item = pick(2); // Nuovo or Informazioni; Esci has its own step
-            x = item == 0 ? 40 : 138;
-            y = menu_ / 2;
+            const Point p = menuItem(item == 0 ? "NUOVO" : "INFORMAZIONI");
+            x = p.x;
+            y = p.y;
             name = item == 0 ? "Nuovo" : "Informazioni";
         }
         const bool twice = pick(8) == 0;
         input("click " + name + " at " + std::to_string(x) + "," + std::to_string(y) +
                   (twice ? " (double)" : ""),
               [&] {
-                  d_.click(x, y);
+                  d_.click({x, y});
                   if (twice) {
-                      d_.click(x, y);
+                      d_.click({x, y});
                   }
               });
     }
@@ -451,20 +311,18 @@ private:
 
     // "Esci" from the menu; the question must come.
     bool exitQuestion() {
+        const Point esci = menuItem("ESCI");
         if (!d_.boxes().empty()) {
-            input("click Esci (under a box: nothing)", [&] { d_.click(240, menu_ / 2); });
+            input("click Esci (under a box: nothing)", [&] { d_.click(esci); });
             return true; // a box is open: the menu takes no click
         }
-        input("click Esci", [&] { d_.click(240, menu_ / 2); });
-        if (!waitFor([&] { return exitQuestionOpen(); }, 5000)) {
-            // A click just before (on "Informazioni", or a roll that won) may open its box only
-            // now, and the menu takes no click under a box.
-            if (!d_.boxes().empty()) {
-                return true;
-            }
+        input("click Esci", [&] { d_.click(esci); });
+        // A click just before (on "Informazioni", or a roll that won) may open its box first,
+        // and the menu takes no click under a box: then that box is what comes.
+        if (!waitFor([&] { return !d_.boxes().empty(); }, Deadline)) {
             return fail("no exit question after Esci");
         }
-        return handleExitQuestion();
+        return !exitQuestionOpen() || handleExitQuestion();
     }
 
     // Some mashing while the question is open (keys that can't answer it, clicks beside it),
@@ -480,25 +338,71 @@ private:
                 if (!exitBox_.contains(x, y)) {
                     input("click beside the question at " + std::to_string(x) + "," +
                               std::to_string(y),
-                          [&] { d_.click(x, y); });
+                          [&] {
+                              d_.click({x, y});
+                          });
                 }
             }
         }
         return answerNo();
     }
 
-    // Without a window manager the keys go to the window under the pointer: it goes over the
-    // box first.
-    void pointAt(const Rect& box) {
-        d_.move(box.x + box.w / 2, box.y + 4);
-        sleepMs(100); // the box takes the keyboard when the pointer enters it
+    // Keys go to the window that has the keyboard: the box, once the game has given it the
+    // keyboard, or, where the X server leaves the keyboard with the pointer, the window under
+    // it. The pointer goes over the box first.
+    bool keyboardOn(const Rect& box) {
+        d_.move({box.x + box.w / 2, box.y + 4});
+        return waitFor(
+            [&] {
+                const Window focus = d_.keyboardFocus();
+                if (focus == PointerRoot) {
+                    return true;
+                }
+                for (const auto& [w, r] : d_.windows()) {
+                    if (w == focus) {
+                        return r == box;
+                    }
+                }
+                return false;
+            },
+            Deadline);
+    }
+
+    // A key for a box, sent again until the box has gone. A click beside the box just before
+    // (on the window it blocks) makes the game hand that window the keyboard for a moment
+    // before it gives it back to the box, and a key that comes meanwhile is dropped. A key sent
+    // again after all reaches the board, where n and Escape do nothing, and Return (Yes) comes
+    // only at the end, when the game is on its way out.
+    bool keyUntilClosed(const Rect& box, KeySym key, const std::string& name) {
+        const auto isOpen = [&] {
+            for (const Rect& r : d_.boxes()) {
+                if (r == box) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto until = Clock::now() + std::chrono::milliseconds(Deadline);
+        for (bool again = false;; again = true) {
+            if (again) {
+                ++keysAgain_;
+            }
+            if (!keyboardOn(box)) {
+                return fail("a message box did not take the keyboard");
+            }
+            input(name, [&] { d_.key(key); });
+            if (waitFor([&] { return !isOpen(); }, 3000)) {
+                return true;
+            }
+            if (Clock::now() >= until) {
+                return fail("a message box did not close on " + name);
+            }
+        }
     }
 
     bool answerNo() {
-        pointAt(exitBox_);
-        input("key n (No)", [&] { d_.key(XK_n); });
-        if (!waitFor([&] { return !exitQuestionOpen(); }, 5000)) {
-            return fail("the exit question did not close on No");
+        if (!keyUntilClosed(exitBox_, XK_n, "key n (No)")) {
+            return false;
         }
         ++answeredNo_;
         if (!alive()) {
@@ -511,33 +415,34 @@ private:
 
     // Opens the exit question once, to learn its size and place.
     bool calibrate() {
-        input("click Esci", [&] { d_.click(240, menu_ / 2); });
-        if (!waitFor([&] { return d_.boxes().size() == 1; }, 10000)) {
+        input("click Esci", [&] { d_.click(menuItem("ESCI")); });
+        if (!waitFor([&] { return d_.boxes().size() == 1; }, Deadline)) {
             return fail("no exit question after Esci");
         }
         exitBox_ = d_.boxes().front();
         return answerNo();
     }
 
-    // Closes any box (the exit question with No).
+    // Closes any box (the exit question with No, any other with Escape).
     bool closeBoxes() {
         for (int i = 0; i < 20 && !d_.boxes().empty(); ++i) {
-            if (d_.boxes().front() == exitBox_) {
+            const Rect box = d_.boxes().front();
+            if (box == exitBox_) {
                 if (!answerNo()) {
                     return false;
                 }
-            } else {
-                pointAt(d_.boxes().front());
-                input("key Escape (close the box)", [&] { d_.key(XK_Escape); });
-                waitFor([&] { return d_.boxes().empty(); }, 2000);
+                continue;
+            }
+            if (!keyUntilClosed(box, XK_Escape, "key Escape (close the box)")) {
+                return false;
             }
         }
-        return d_.boxes().empty() || fail("a message box does not close");
+        return d_.boxes().empty() || fail("message boxes keep opening");
     }
 
     // With no box open, "Nuovo" must bring another board.
     bool answers() {
-        const Rect strip{104, 24 + menu_, 505, 57}; // squares 1 to 9
+        const Rect strip = topRow().below(menu_);
         // A "Nuovo" clicked just before may not have shown its board yet; its board and the one
         // asked for now could then be the first one again, and nothing would seem to change. A
         // click on "Informazioni" may likewise open its box only while the board settles.
@@ -554,9 +459,9 @@ private:
                 return fail("a message box keeps opening");
             }
         }
-        input("click Nuovo (is it answering?)", [&] { d_.click(40, menu_ / 2); });
-        if (!waitFor([&] { return d_.digest(strip) != before; }, 5000)) {
-            return fail("no new board 5 s after Nuovo: the game does not answer");
+        input("click Nuovo (is it answering?)", [&] { d_.click(menuItem("NUOVO")); });
+        if (!waitFor([&] { return d_.digest(strip) != before; }, Deadline)) {
+            return fail("no new board 30 s after Nuovo: the game does not answer");
         }
         ++checks_;
         if (std::getenv("TREVALO_SOAK_VERBOSE")) {
@@ -568,11 +473,12 @@ private:
     }
 
     // The digest of a rectangle once the screen has stopped changing there: the same for
-    // 300 ms (at most 3 s).
+    // 300 ms (waited for up to the deadline; after it, the last digest).
     std::size_t settled(Rect r) {
         std::size_t last = d_.digest(r);
         int same = 0;
-        for (int i = 0; i < 20 && same < 2; ++i) {
+        const auto until = Clock::now() + std::chrono::milliseconds(Deadline);
+        while (same < 2 && Clock::now() < until) {
             sleepMs(150);
             const std::size_t now = d_.digest(r);
             same = now == last ? same + 1 : 0;
@@ -582,14 +488,15 @@ private:
     }
 
     bool finish() {
-        input("click Esci (the end)", [&] { d_.click(240, menu_ / 2); });
-        if (!waitFor([&] { return d_.boxes().size() == 1; }, 5000)) {
+        input("click Esci (the end)", [&] { d_.click(menuItem("ESCI")); });
+        if (!waitFor([&] { return d_.boxes().size() == 1; }, Deadline)) {
             return fail("no exit question at the end");
         }
-        pointAt(d_.boxes().front());
-        input("key Return (Yes)", [&] { d_.key(XK_Return); });
-        if (!waitFor([&] { return !alive(); }, 20000)) {
-            return fail("still running 20 s after Esci and Yes");
+        if (!keyUntilClosed(d_.boxes().front(), XK_Return, "key Return (Yes)")) {
+            return false;
+        }
+        if (!waitFor([&] { return !alive(); }, StartOrEndDeadline)) {
+            return fail("still running 60 s after Esci and Yes");
         }
         if (!WIFEXITED(exitStatus_) || WEXITSTATUS(exitStatus_) != 0) {
             return fail("the game ended with status " + std::to_string(exitStatus_));
@@ -623,6 +530,7 @@ private:
         for (const auto& [w, r] : d_.windows()) {
             std::fprintf(stderr, "soak: window 0x%lx at %d,%d, %d x %d\n", w, r.x, r.y, r.w, r.h);
         }
+        std::fprintf(stderr, "soak: the keyboard is on window 0x%lx\n", d_.keyboardFocus());
         if (const char* shot = std::getenv("TREVALO_SOAK_SHOT")) {
             const std::string command = std::string("import -window root ") + shot;
             if (std::system(command.c_str()) != 0) {
@@ -647,7 +555,9 @@ private:
     std::uint64_t seed_;
     int seconds_;
     std::mt19937_64 random_;
-    Display d_;
+    driver::Geometry geo_;
+    std::vector<Target> targets_;
+    driver::X11Screen d_{"soak"};
     pid_t pid_ = -1;
     int exitStatus_ = 0;
     int menu_ = 0;
@@ -656,6 +566,7 @@ private:
     long inputs_ = 0;
     long answeredNo_ = 0;
     long checks_ = 0;
+    long keysAgain_ = 0;
 };
 
 } // namespace

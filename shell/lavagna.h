@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSize>
+
+// The whiteboard mode: the whole game enlarged uniformly by Qt's own scaling, text, lines and
+// pictures drawn at the screen's own pixels, so that the board's design area (its client area
+// and the menu bar above it) fills the screen as far as it fits. The layout keeps its logical
+// pixels: the board stays at the top left, only bigger.
+
+// The factor by which a design area of `progetto` logical pixels fits whole on a screen of
+// `schermo` pixels, as large as it can be while the screen, in logical pixels, still covers every
+// pixel: one side of it a whole number of logical pixels, the other one rounding up. Above 1 on
+// a larger screen, below 1 on a smaller one; 1 where either size is empty.
+double fattoreLavagna(QSize schermo, QSize progetto);
+
+// Before the program's application is made: measures the primary screen and the height of the
+// board's menu bar with an application of its own, gone when this returns, and sets
+// QT_SCALE_FACTOR to the factor for the application that follows, in place of any the user set.
+// The screen is measured whole, not less its panels: the game's window covers it. On a desktop
+// scaled to 200 % the factor set is half the one that fills the screen: Qt multiplies the two.
+void ingrandisciPerLaLavagna(int argc, char** argv);

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The real program on screens of few colours, as thin clients and remote sessions may still
+# offer: 8 bits a pixel (a palette) and 1 bit (black and white), with 16 bits beside them as
+# the everyday case. On each the game either runs, and "Avvio" opens a board, or ends at once
+# with one line on its error output and status 1: never a crash, never a window left black.
+#   tests/e2e/pochi_colori.sh path/to/trevalo_seminato
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+exe=$(realpath "$1")
+unset QT_QPA_PLATFORM
+no_session_bus
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work # Qt's own word about a missing one would muddle the error output
+chmod 700 "$work"
+
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+skipped=0
+current=
+fail() {
+    echo "FAIL [$current]: $*" >&2
+    echo "--- program output:" >&2
+    cat "$work/game.log" >&2 || true
+    failures=$((failures + 1))
+    return 1
+}
+
+# Whether this Xvfb can make a screen of that kind at all (Debian's refuses 1 bit a pixel).
+xvfb_can_make() {
+    local file=$work/probe x
+    : >"$file"
+    Xvfb -displayfd 5 -screen 0 "$1" -nolisten tcp 5>"$file" 2>/dev/null &
+    x=$!
+    for _ in $(seq 100); do
+        [ -s "$file" ] && break
+        kill -0 "$x" 2>/dev/null || break
+        sleep 0.1
+    done
+    local made=1
+    [ -s "$file" ] && made=0
+    kill "$x" 2>/dev/null || true
+    wait "$x" 2>/dev/null || true
+    return "$made"
+}
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+started() { ended || { has_windows 1 && not_black 900 700; }; }
+
+# One screen: SPEC WANT, WANT being "runs" (the game must run there) or "either".
+try_screen() {
+    local spec=$1 want=$2 code lines
+    if ! xvfb_can_make "$spec"; then
+        echo "skip $spec: this Xvfb can't make such a screen"
+        skipped=$((skipped + 1))
+        return 0
+    fi
+    start_xvfb "$spec"
+    "$exe" 7 >"$work/game.log" 2>&1 &
+    pid=$!
+    # Twenty seconds for the start screen or the end: a sanitizer build on a busy machine.
+    for _ in $(seq 200); do
+        started && break
+        sleep 0.1
+    done
+    if ended; then
+        set +e
+        wait "$pid"
+        code=$?
+        set -e
+        pid=
+        [ "$want" = either ] || { fail "ended with status $code where it should run"; return 1; }
+        [ "$code" -eq 1 ] || { fail "ended with status $code, not 1"; return 1; }
+        lines=$(wc -l <"$work/game.log")
+        [ "$lines" -eq 1 ] || { fail "$lines lines on the error output, not one"; return 1; }
+        echo "$spec: ends with status 1: $(cat "$work/game.log")"
+    else
+        started || { fail "neither a painted start screen nor an end"; return 1; }
+        open_board || return 1
+        echo "$spec: runs, and Avvio opens a board (menu bar $MENU px)"
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+        pid=
+    fi
+    stop_xvfb
+}
+
+for row in "1024x768x16 runs" "1024x768x8 either" "1024x768x1 either"; do
+    read -r spec want <<<"$row"
+    current=$spec
+    try_screen "$spec" "$want" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; stop_xvfb; }
+done
+
+echo "$((3 - failures - skipped)) passed, $failures failed, $skipped skipped"
+[ "$failures" -eq 0 ]
