@@ -83,7 +83,8 @@ path of 30 picture squares; the dice show a sign and a number, and the
 player clicks the square the token reaches.
 
 Five themed boards (animals, road signs, tools, food, Halloween). The game
-is in Italian and is played with the mouse.")
+is in Italian and is played with the mouse, or with the keyboard alone; a
+screen reader speaks the race.")
 # The libraries the program links come from dpkg-shlibdeps (packaging/dipendenze_deb.cmake);
 # the rest is loaded at run time: the X11 platform plugin, Qt's translations and the
 # Arial-compatible font.

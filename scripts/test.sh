@@ -26,7 +26,10 @@ echo "== tests"
 run_suite dev build
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Qt's libraries are built without frame pointers, so the fast unwinder loses the stack inside
+# them: a leak report would end at "libQt6Core+0x1f3481". The full unwinder costs about half as
+# much time again, and gives every report its whole path (and the suppressions something to match).
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite sanitizers build-asan
