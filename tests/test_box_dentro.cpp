@@ -1,6 +1,7 @@
-// A message box drawn inside the program's window, as on Wayland: centred over the screen on
-// top, which takes no click, lone Alt, Tab or close while the box is open, and the keyboard
-// back where it was afterwards.
+// A message box drawn inside the program's window, as on Wayland: centred over the controls of
+// the screen on top (which fill only a part of the window, as a board does), which takes no
+// click, lone Alt, Tab or close while the box is open, and the keyboard back where it was
+// afterwards. A box in a window of its own, as on X11, is centred over the same controls.
 
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
@@ -20,7 +21,27 @@ class TestBoxDentro : public QObject {
 private slots:
     void boxDentroLaFinestra_data();
     void boxDentroLaFinestra();
+    void boxInUnaFinestraSua();
 };
+
+namespace {
+
+// A screen like a board: a menu bar along the top, and controls in the top-left part of a
+// window that is bigger than they need. Returns the centre of the controls, in the window.
+QPoint schermoConIControlli(platform::ScreenStack& finestra, QMainWindow* schermo,
+                            QPushButton*& sotto) {
+    schermo->menuBar()->addAction(QStringLiteral("Nuovo"));
+    auto* superficie = new QWidget;
+    schermo->setCentralWidget(superficie);
+    sotto = new QPushButton(QStringLiteral("sotto"), superficie);
+    sotto->setGeometry(20, 40, 100, 30);
+    (new QPushButton(QStringLiteral("altro"), superficie))->setGeometry(300, 200, 100, 30);
+    finestra.resize(1000, 700);
+    finestra.showScreen(schermo);
+    return superficie->mapTo(&finestra, QRect(20, 40, 380, 190).center());
+}
+
+} // namespace
 
 void TestBoxDentro::boxDentroLaFinestra_data() {
     QTest::addColumn<int>("flags");
@@ -33,10 +54,9 @@ void TestBoxDentro::boxDentroLaFinestra() {
     QFETCH(int, flags);
     platform::ScreenStack finestra;
     auto* schermo = new QMainWindow;
-    QAction* voce = schermo->menuBar()->addAction(QStringLiteral("Nuovo"));
-    auto* sotto = new QPushButton(QStringLiteral("sotto"), schermo);
-    sotto->setGeometry(20, 40, 100, 30);
-    finestra.showScreen(schermo);
+    QPushButton* sotto = nullptr;
+    const QPoint centroDeiControlli = schermoConIControlli(finestra, schermo, sotto);
+    QAction* voce = schermo->menuBar()->actions().constFirst();
     QVERIFY(QTest::qWaitForWindowActive(&finestra));
     sotto->setFocus();
     QSignalSpy cliccato(sotto, &QPushButton::clicked);
@@ -51,7 +71,12 @@ void TestBoxDentro::boxDentroLaFinestra() {
         QVERIFY(platform::messageBoxOpen());
         QCOMPARE(box->window(), &finestra);
         const QPoint centro = box->mapTo(&finestra, box->rect().center());
-        QVERIFY((centro - finestra.rect().center()).manhattanLength() <= 2);
+        QVERIFY2((centro - centroDeiControlli).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("box centred at %1,%2, the controls at %3,%4")
+                                .arg(centro.x())
+                                .arg(centro.y())
+                                .arg(centroDeiControlli.x())
+                                .arg(centroDeiControlli.y())));
 
         // Nothing beneath answers: a click, a lone Alt for the menu bar, a close request.
         QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
@@ -85,6 +110,35 @@ void TestBoxDentro::boxDentroLaFinestra() {
     QCOMPARE(scelta.count(), 0);
     QCOMPARE(QApplication::focusWidget(), sotto); // the keyboard is back where it was
     QVERIFY(finestra.isVisible());
+}
+
+void TestBoxDentro::boxInUnaFinestraSua() {
+    platform::ScreenStack finestra;
+    QPushButton* sotto = nullptr;
+    const QPoint centroDeiControlli = schermoConIControlli(finestra, new QMainWindow, sotto);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+
+    platform::ModalMessageBox messaggi;
+    messaggi.setOwner(&finestra, platform::ModalMessageBox::Placement::OwnWindow);
+    QPoint centro;
+    bool inUnaFinestra = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = finestra.findChild<QMessageBox*>();
+        if (box) {
+            inUnaFinestra = box->isWindow() && box->isVisible();
+            centro = box->frameGeometry().center();
+            box->defaultButton()->click();
+        }
+    });
+    messaggi.show(QStringLiteral("testo"), 48, QStringLiteral("Trevalo"));
+    QVERIFY(inUnaFinestra);
+    const QPoint atteso = finestra.mapToGlobal(centroDeiControlli);
+    QVERIFY2((centro - atteso).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box centred at %1,%2, the controls at %3,%4")
+                            .arg(centro.x())
+                            .arg(centro.y())
+                            .arg(atteso.x())
+                            .arg(atteso.y())));
 }
 
 QTEST_MAIN(TestBoxDentro)

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,8 +17,45 @@ namespace {
 
 int boxesOpenInside = 0; // boxes open inside their owner's window now
 
+// The screen on top of the owner's window: the page a stack of screens shows, or the owner.
+QWidget* screenOf(QWidget* owner) {
+    auto* stack = qobject_cast<QStackedWidget*>(owner);
+    return stack && stack->currentWidget() ? stack->currentWidget() : owner;
+}
+
+// Where a screen's controls are, in its own coordinates: the smallest rectangle around them
+// (a board drawn at its design size fills only the top-left part of a full-screen window), or
+// the whole screen when it shows none. A menu bar spans the window: it does not count.
+QRect shownArea(QWidget* screen, const QWidget* leftOut) {
+    auto* main = qobject_cast<QMainWindow*>(screen);
+    QWidget* content = main && main->centralWidget() ? main->centralWidget() : screen;
+    QRect around;
+    for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != leftOut && !child->isWindow() && child->isVisibleTo(content) &&
+            !qobject_cast<QMenuBar*>(child)) {
+            around |= child->geometry();
+        }
+    }
+    return around.isEmpty() ? screen->rect() : around.translated(content->mapTo(screen, QPoint()));
+}
+
+// A box inside the window lies on a shield over the screen, the shield's parent: it is centred
+// over the screen's controls.
 void centreInParent(QWidget* box) {
-    box->move(box->parentWidget()->rect().center() - box->rect().center());
+    QWidget* shield = box->parentWidget();
+    QWidget* screen = shield->parentWidget();
+    const QRect area =
+        screen ? shownArea(screen, shield).translated(-shield->pos()) : shield->rect();
+    box->move(area.center() - box->rect().center());
+}
+
+// A box in a window of its own is centred over the controls of the screen its owner shows,
+// with its frame when the desktop has given it one (a window moves by its frame's corner).
+void centreOverOwner(QWidget* box, QWidget* owner) {
+    QWidget* screen = screenOf(owner);
+    const QPoint centre = screen->mapToGlobal(shownArea(screen, nullptr).center());
+    const QRect frame = box->frameGeometry();
+    box->move(centre - QPoint((frame.width() - 1) / 2, (frame.height() - 1) / 2));
 }
 
 // Lies over a screen while a box is open inside the window: what the screen shows stays in
@@ -104,8 +143,19 @@ protected:
     }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // sets the box's size
+        centre();                      // before a window of its own is mapped
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) {
+            centre(); // its layout may settle a few pixels larger once shown
+        }
+    }
+    void centre() {
         if (!isWindow()) {
             centreInParent(this);
+        } else if (parentWidget()) {
+            centreOverOwner(this, parentWidget());
         }
     }
     void keyPressEvent(QKeyEvent* event) override {
@@ -187,9 +237,7 @@ int ModalMessageBox::show(const QString& text, int flags, const QString& title) 
     if (inside) {
         // Over the screen on top, as a part of it, where assistive technology finds it: it
         // reads the pages of a stack of screens, nothing beside them.
-        auto* stack = qobject_cast<QStackedWidget*>(owner.data());
-        QWidget* screen = stack && stack->currentWidget() ? stack->currentWidget() : owner.data();
-        shield = new Shield(screen, owner);
+        shield = new Shield(screenOf(owner), owner);
         parent = shield;
     }
     std::unique_ptr<AnswerBox> once; // a box asked for while the kept one is open

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace platform {
 
-// A real modal box on the screen, built on QMessageBox, centred over its owner: the program's
-// window. A box with Yes and No answers only Yes or No: Escape and a close request leave it
-// open. When it closes, the keyboard goes back where it was.
+// A real modal box on the screen, built on QMessageBox, centred over the controls that its
+// owner, the program's window, shows. A box with Yes and No answers only Yes or No: Escape and a
+// close request leave it open. When it closes, the keyboard goes back where it was.
 class ModalMessageBox final : public MessageBox {
 public:
     // Where a box over its owner is drawn.

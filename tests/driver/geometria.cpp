@@ -189,6 +189,14 @@ int main(int argc, char** argv) {
     rettangolo("PEDINA_ROSSA", inTavola(pedina(superficie, QStringLiteral("Pedina rossa"))));
     rettangolo("PEDINA_VERDE", inTavola(pedina(superficie, QStringLiteral("Pedina verde"))));
     rettangolo("PANNELLO", layout_tavola::pannello()); // painted: no control of its own
+    // All the board's controls together: a message box is centred over them.
+    QRect tutta;
+    for (const QWidget* w : superficie->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(superficie)) {
+            tutta |= inTavola(w);
+        }
+    }
+    rettangolo("TAVOLA", tutta);
 
     std::printf("# A point of the background of both screens, in window coordinates.\n");
     const QPoint sottoLaBarra = superficie->mapFrom(&finestra, Sfondo);

@@ -82,15 +82,15 @@ wait_for_shot "the board" "$work/2-tavola.png" board_up
 echo "board: menu bar $MENU px"
 
 # A box is centred over the board: below the menu bar, the one solid patch of the box's face
-# (the menu bar's colour) has the screen's centre for its own, within 2 pixels.
+# (the menu bar's colour) has the centre of the board's controls for its own, within 2 pixels.
 BOX=
 centred_box() {
-    local x y w h
+    local x y w h cx=${GEO[TAVOLA_CX]} cy=$((GEO[TAVOLA_CY] + MENU))
     read -r x y w h < <(shot_solid_box "$1" EFEFEF 0 $((MENU + 4)) 1024 $((768 - MENU - 4))) || return 1
     BOX="${w}x${h} at $x,$y"
     [ "$w" -ge 120 ] && [ "$w" -le 500 ] && [ "$h" -ge 50 ] && [ "$h" -le 300 ] &&
-        [ $(((2 * x + w) / 2 - 512)) -ge -2 ] && [ $(((2 * x + w) / 2 - 512)) -le 2 ] &&
-        [ $(((2 * y + h) / 2 - 384)) -ge -2 ] && [ $(((2 * y + h) / 2 - 384)) -le 2 ]
+        [ $(((2 * x + w) / 2 - cx)) -ge -2 ] && [ $(((2 * x + w) / 2 - cx)) -le 2 ] &&
+        [ $(((2 * y + h) / 2 - cy)) -ge -2 ] && [ $(((2 * y + h) / 2 - cy)) -le 2 ]
 }
 no_box() { ! shot_solid_box "$1" EFEFEF 0 $((MENU + 4)) 1024 $((768 - MENU - 4)) >/dev/null; }
 
