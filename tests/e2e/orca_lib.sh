@@ -71,8 +71,8 @@ stop_orca() {
             kill -0 "$ORCA_PID" 2>/dev/null || break
             sleep 0.1
         done
-        kill -9 "$ORCA_PID" 2>/dev/null || true
-        wait "$ORCA_PID" 2>/dev/null || true
+        # (grouped, so that the shell's "Killed" notice goes where the errors go)
+        { kill -9 "$ORCA_PID" && wait "$ORCA_PID"; } 2>/dev/null || true
         ORCA_PID=
     fi
     rm -rf "$ORCA_SESSION_DIR"
