@@ -1253,11 +1253,17 @@ class BoxChiuso final : public platform::MessageBox {
 public:
     int aperti = 0;
     QWidget* finestra = nullptr;
+    bool menuAccesoSotto = false; // a menu item lit beneath the open box
     int show(const QString& text, int flags, const QString& title) override {
         QTimer chiudi;
         QObject::connect(&chiudi, &QTimer::timeout, [this, &chiudi] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 ++aperti;
+                if (finestra) {
+                    for (const QMenuBar* barra : finestra->findChildren<QMenuBar*>()) {
+                        menuAccesoSotto = menuAccesoSotto || barra->activeAction();
+                    }
+                }
                 chiudi.stop();
                 box->button(QMessageBox::Ok)->click();
             }
@@ -1456,6 +1462,7 @@ void TestTavola::menuDallaTastiera() {
     QCOMPARE(f.menuBar()->activeAction(), nullptr);
     QCOMPARE(chieste.count(), informazioni);
     QCOMPARE(box.aperti, informazioni);
+    QVERIFY(!box.menuAccesoSotto); // the chosen item is not left lit over its box
     QTest::mouseMove(f.menuBar(), nuovo);
     QCOMPARE(f.menuBar()->grab().toImage(), sottoIlMouse);
 }

@@ -21,7 +21,11 @@ MenuBarKeys::MenuBarKeys(QMenuBar* bar) : QObject(bar), bar_(bar) {
     });
     // Qt gives the keyboard back after a chosen item only once the item is done (a box it
     // opened has closed by then, and left the keyboard on the menu bar), and never after F10.
-    connect(bar, &QMenuBar::triggered, this, &MenuBarKeys::giveBack);
+    // The chosen item is not left lit over the box it opens, as after a click.
+    connect(bar, &QMenuBar::triggered, this, [this] {
+        giveBack();
+        bar_->setActiveAction(nullptr);
+    });
     bar->installEventFilter(this);
 }
 
