@@ -12,12 +12,13 @@
 namespace platform {
 namespace {
 
-pa_sample_spec sampleSpec(const Wave& wave) {
-    pa_sample_spec spec{};
-    spec.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = quint32(wave.sampleRate);
-    spec.channels = quint8(wave.channels);
-    return spec;
+// The sound server's description of the samples: their encoding, rate and channels.
+pa_sample_spec sampleFormat(const Wave& wave) {
+    pa_sample_spec format{};
+    format.format = wave.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    format.rate = quint32(wave.sampleRate);
+    format.channels = quint8(wave.channels);
+    return format;
 }
 
 // Locks the server's thread out for the length of a scope.
@@ -128,12 +129,12 @@ void WaveSoundPlayer::startPending() {
     playing_ = std::move(*pending_);
     pending_.reset();
     written_ = 0;
-    const pa_sample_spec spec = sampleSpec(playing_);
-    if (!pa_sample_spec_valid(&spec)) {
+    const pa_sample_spec format = sampleFormat(playing_);
+    if (!pa_sample_spec_valid(&format)) {
         refused();
         return;
     }
-    stream_ = pa_stream_new(context_, "sound", &spec, nullptr);
+    stream_ = pa_stream_new(context_, "sound", &format, nullptr);
     if (!stream_) {
         refused();
         return;
@@ -144,7 +145,7 @@ void WaveSoundPlayer::startPending() {
     // back soon after the sound ends (the server's own default holds two seconds).
     pa_buffer_attr buffer{};
     buffer.maxlength = quint32(-1);
-    buffer.tlength = quint32(pa_usec_to_bytes(200000, &spec));
+    buffer.tlength = quint32(pa_usec_to_bytes(200000, &format));
     buffer.prebuf = quint32(-1);
     buffer.minreq = quint32(-1);
     buffer.fragsize = quint32(-1);

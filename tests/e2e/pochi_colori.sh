@@ -54,15 +54,15 @@ xvfb_can_make() {
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 started() { ended || { has_windows 1 && not_black 900 700; }; }
 
-# One screen: SPEC WANT, WANT being "runs" (the game must run there) or "either".
+# One screen: SCREEN WANT, WANT being "runs" (the game must run there) or "either".
 try_screen() {
-    local spec=$1 want=$2 code lines
-    if ! xvfb_can_make "$spec"; then
-        echo "skip $spec: this Xvfb can't make such a screen"
+    local screen=$1 want=$2 code lines
+    if ! xvfb_can_make "$screen"; then
+        echo "skip $screen: this Xvfb can't make such a screen"
         skipped=$((skipped + 1))
         return 0
     fi
-    start_xvfb "$spec"
+    start_xvfb "$screen"
     "$exe" 7 >"$work/game.log" 2>&1 &
     pid=$!
     # Twenty seconds for the start screen or the end: a sanitizer build on a busy machine.
@@ -80,11 +80,11 @@ try_screen() {
         [ "$code" -eq 1 ] || { fail "ended with status $code, not 1"; return 1; }
         lines=$(wc -l <"$work/game.log")
         [ "$lines" -eq 1 ] || { fail "$lines lines on the error output, not one"; return 1; }
-        echo "$spec: ends with status 1: $(cat "$work/game.log")"
+        echo "$screen: ends with status 1: $(cat "$work/game.log")"
     else
         started || { fail "neither a painted start screen nor an end"; return 1; }
         open_board || return 1
-        echo "$spec: runs, and Avvio opens a board (menu bar $MENU px)"
+        echo "$screen: runs, and Avvio opens a board (menu bar $MENU px)"
         kill "$pid"
         wait "$pid" 2>/dev/null || true
         pid=
@@ -93,9 +93,9 @@ try_screen() {
 }
 
 for row in "1024x768x16 runs" "1024x768x8 either" "1024x768x1 either"; do
-    read -r spec want <<<"$row"
-    current=$spec
-    try_screen "$spec" "$want" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; stop_xvfb; }
+    read -r screen want <<<"$row"
+    current=$screen
+    try_screen "$screen" "$want" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; stop_xvfb; }
 done
 
 echo "$((3 - failures - skipped)) passed, $failures failed, $skipped skipped"
