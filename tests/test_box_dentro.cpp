@@ -41,6 +41,18 @@ QPoint schermoConIControlli(platform::ScreenStack& finestra, QMainWindow* scherm
     return superficie->mapTo(&finestra, QRect(20, 40, 380, 190).center());
 }
 
+// Empty when a box's centre lies within 2 pixels of the controls' centre; else what is amiss.
+QString fuoriCentro(QPoint box, QPoint controlli) {
+    if ((box - controlli).manhattanLength() <= 2) {
+        return {};
+    }
+    return QStringLiteral("box centred at %1,%2, the controls at %3,%4")
+        .arg(box.x())
+        .arg(box.y())
+        .arg(controlli.x())
+        .arg(controlli.y());
+}
+
 } // namespace
 
 void TestBoxDentro::boxDentroLaFinestra_data() {
@@ -71,12 +83,8 @@ void TestBoxDentro::boxDentroLaFinestra() {
         QVERIFY(platform::messageBoxOpen());
         QCOMPARE(box->window(), &finestra);
         const QPoint centro = box->mapTo(&finestra, box->rect().center());
-        QVERIFY2((centro - centroDeiControlli).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("box centred at %1,%2, the controls at %3,%4")
-                                .arg(centro.x())
-                                .arg(centro.y())
-                                .arg(centroDeiControlli.x())
-                                .arg(centroDeiControlli.y())));
+        const QString scarto = fuoriCentro(centro, centroDeiControlli);
+        QVERIFY2(scarto.isEmpty(), qPrintable(scarto));
 
         // Nothing beneath answers: a click, a lone Alt for the menu bar, a close request.
         QTest::mouseClick(finestra.windowHandle(), Qt::LeftButton, {},
@@ -132,13 +140,8 @@ void TestBoxDentro::boxInUnaFinestraSua() {
     });
     messaggi.show(QStringLiteral("testo"), 48, QStringLiteral("Trevalo"));
     QVERIFY(inUnaFinestra);
-    const QPoint atteso = finestra.mapToGlobal(centroDeiControlli);
-    QVERIFY2((centro - atteso).manhattanLength() <= 2,
-             qPrintable(QStringLiteral("box centred at %1,%2, the controls at %3,%4")
-                            .arg(centro.x())
-                            .arg(centro.y())
-                            .arg(atteso.x())
-                            .arg(atteso.y())));
+    const QString scarto = fuoriCentro(centro, finestra.mapToGlobal(centroDeiControlli));
+    QVERIFY2(scarto.isEmpty(), qPrintable(scarto));
 }
 
 QTEST_MAIN(TestBoxDentro)

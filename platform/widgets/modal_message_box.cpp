@@ -39,14 +39,11 @@ QRect shownArea(QWidget* screen, const QWidget* leftOut) {
     return around.isEmpty() ? screen->rect() : around.translated(content->mapTo(screen, QPoint()));
 }
 
-// A box inside the window lies on a shield over the screen, the shield's parent: it is centred
-// over the screen's controls.
+// A box inside the window lies on a shield that covers the screen from its corner: it is
+// centred over the screen's controls.
 void centreInParent(QWidget* box) {
     QWidget* shield = box->parentWidget();
-    QWidget* screen = shield->parentWidget();
-    const QRect area =
-        screen ? shownArea(screen, shield).translated(-shield->pos()) : shield->rect();
-    box->move(area.center() - box->rect().center());
+    box->move(shownArea(shield->parentWidget(), shield).center() - box->rect().center());
 }
 
 // A box in a window of its own is centred over the controls of the screen its owner shows,
@@ -143,19 +140,10 @@ protected:
     }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event); // sets the box's size
-        centre();                      // before a window of its own is mapped
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QMessageBox::resizeEvent(event);
-        if (isVisible()) {
-            centre(); // its layout may settle a few pixels larger once shown
-        }
-    }
-    void centre() {
         if (!isWindow()) {
             centreInParent(this);
         } else if (parentWidget()) {
-            centreOverOwner(this, parentWidget());
+            centreOverOwner(this, parentWidget()); // before the window is mapped
         }
     }
     void keyPressEvent(QKeyEvent* event) override {
