@@ -1,5 +1,7 @@
 #include "shell/riga_di_comando.h"
 
+#include "platform/core/starting_console.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,6 +10,9 @@
 namespace {
 
 const QString OpzioneLavagna = QStringLiteral("--lavagna");
+
+// Where the rules of the game are told at length: the manual page, where the system has one.
+constexpr char Manuale[] = TREVALO_MANUALE;
 
 bool chiedeAiuto(const QString& a) {
     return a == QLatin1String("--help") || a == QLatin1String("-h");
@@ -39,25 +44,28 @@ bool desktopInItaliano() {
 }
 
 QString usoDelProgramma(bool italiano) {
-    if (italiano) {
-        return QStringLiteral(
-            "Uso: trevalo [--lavagna]\n"
-            "Una gara lungo un percorso di figure con addizioni e sottrazioni.\n"
-            "\n"
-            "  --lavagna   tutto il gioco ingrandito fino a riempire lo schermo,\n"
-            "              per la lavagna interattiva della classe\n"
-            "  -h, --help  mostra questo aiuto\n"
-            "\n"
-            "Come si gioca: man trevalo\n");
+    QString uso = italiano
+                      ? QStringLiteral("Uso: trevalo [--lavagna]\n"
+                                       "Una gara lungo un percorso di figure con addizioni e "
+                                       "sottrazioni.\n"
+                                       "\n"
+                                       "  --lavagna   tutto il gioco ingrandito fino a riempire "
+                                       "lo schermo,\n"
+                                       "              per la lavagna interattiva della classe\n"
+                                       "  -h, --help  mostra questo aiuto\n")
+                      : QStringLiteral("Usage: trevalo [--lavagna]\n"
+                                       "Race along a path of pictures by adding and subtracting.\n"
+                                       "\n"
+                                       "  --lavagna   the whole game enlarged to fill the screen, "
+                                       "for a\n"
+                                       "              classroom's interactive whiteboard\n"
+                                       "  -h, --help  show this help\n");
+    if (*Manuale) {
+        uso += (italiano ? QStringLiteral("\nCome si gioca: %1\n")
+                         : QStringLiteral("\nHow to play: %1\n"))
+                   .arg(QLatin1String(Manuale));
     }
-    return QStringLiteral("Usage: trevalo [--lavagna]\n"
-                          "Race along a path of pictures by adding and subtracting.\n"
-                          "\n"
-                          "  --lavagna   the whole game enlarged to fill the screen, for a\n"
-                          "              classroom's interactive whiteboard\n"
-                          "  -h, --help  show this help\n"
-                          "\n"
-                          "How to play: man trevalo\n");
+    return uso;
 }
 
 QString rifiutoDi(const QString& sconosciuto, bool italiano) {
@@ -77,6 +85,7 @@ RigaDiComando leggiRigaDiComando(int argc, char** argv) {
 }
 
 int mostraUso() {
+    platform::useStartingConsole();
     std::fputs(usoDelProgramma(desktopInItaliano()).toLocal8Bit().constData(), stdout);
     return 0;
 }
@@ -86,6 +95,7 @@ std::optional<int> rifiutaArgomentiSconosciuti() {
     if (sconosciuto.isEmpty()) {
         return std::nullopt;
     }
+    platform::useStartingConsole();
     std::fprintf(stderr, "%s\n",
                  rifiutoDi(sconosciuto, desktopInItaliano()).toLocal8Bit().constData());
     return 2;

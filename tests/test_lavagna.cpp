@@ -6,6 +6,7 @@
 #include "shell/riga_di_comando.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyleFactory>
@@ -138,7 +139,9 @@ void TestLavagna::applicazioneIngrandita_data() {
 void TestLavagna::applicazioneIngrandita() {
     QFETCH(int, desktop);
     QFETCH(QByteArray, dellUtente);
-    QTemporaryFile configurazione;
+    // In the current folder, named from it: the platform's arguments are split at every colon,
+    // the colon of a drive letter too ("C:/...").
+    QTemporaryFile configurazione(QStringLiteral("schermo-lavagna-XXXXXX.json"));
     QVERIFY(configurazione.open());
     configurazione.write(QStringLiteral(R"({"screens": [{"name": "lavagna", "x": 0, "y": 0,
         "width": 1920, "height": 1080, "logicalDpi": %1, "logicalBaseDpi": 96, "dpr": 1}]})")
@@ -146,7 +149,8 @@ void TestLavagna::applicazioneIngrandita() {
                              .toUtf8());
     configurazione.close();
     const QByteArray piattaforma =
-        "offscreen:configfile=" + configurazione.fileName().toLocal8Bit();
+        "offscreen:configfile=" +
+        QDir::current().relativeFilePath(configurazione.fileName()).toLocal8Bit();
     if (dellUtente.isEmpty()) {
         qunsetenv("QT_SCALE_FACTOR");
     } else {

@@ -4,7 +4,7 @@
 
 #include "onde_di_prova.h"
 #include "platform/audio/wave_file.h"
-#include "platform/audio/wave_sound_player.h"
+#include "platform/linux/pulse_sound_player.h"
 #include "platform/widgets/library_sound_player.h"
 
 #include <QElapsedTimer>
@@ -107,7 +107,7 @@ void TestSuono::suonoPredefinitoSeNonSuona() {
 
     int predefiniti = 0;
     {
-        platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+        platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
         for (int volta = 0; volta < 3; ++volta) {
             lettore.play(path);
             QTest::qWait(20);
@@ -132,7 +132,7 @@ void TestSuono::unSuonoAllaVolta() {
     QVERIFY(millisecondi(Dado) < 1000);
 
     int predefiniti = 0;
-    platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+    platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
     QCOMPARE(suoniInCorso(), 0);
     // A win while the dice still sound: the dice stop, the fanfare plays alone.
     lettore.play(Dado);

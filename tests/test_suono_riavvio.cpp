@@ -4,7 +4,7 @@
 // into nothing, kills it and starts another, and counts the sounds each server plays. Where
 // PulseAudio is not installed the test is skipped.
 
-#include "platform/audio/wave_sound_player.h"
+#include "platform/linux/pulse_sound_player.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -108,7 +108,7 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
     QVERIFY(avviaServer());
     int predefiniti = 0;
     {
-        platform::WaveSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+        platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
         lettore.play(Dado);
         QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
         if (!duranteUnSuono) {

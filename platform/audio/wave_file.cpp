@@ -1,12 +1,8 @@
 #include "platform/audio/wave_file.h"
 
-#include <QFile>
-#include <QtEndian>
+#include "platform/audio/regular_file.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QtEndian>
 
 namespace platform {
 namespace {
@@ -20,45 +16,10 @@ quint16 u16(const char* p) {
     return qFromLittleEndian<quint16>(p);
 }
 
-// The whole of a regular file of a sensible size, or nothing. The file is opened once and
-// judged by what was opened, never by its name, which may by then name something else: the
-// open never waits (a pipe with no writer, a device), and the descriptor must be a regular file
-// of 12 bytes to LargestWaveFile, read in full into a buffer of its size.
-std::optional<QByteArray> readRegularFile(const QString& path) {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 12 ||
-        info.st_size > LargestWaveFile) {
-        return std::nullopt;
-    }
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break; // an error, or a file cut short while read: what was read is judged
-        }
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
-
 } // namespace
 
 std::optional<Wave> readWave(const QString& path) {
-    const std::optional<QByteArray> file = readRegularFile(path);
+    const std::optional<QByteArray> file = readRegularFile(path, LargestWaveFile);
     if (!file) {
         return std::nullopt;
     }
@@ -107,6 +68,48 @@ std::optional<Wave> readWave(const QString& path) {
         pos = body + length + (length & 1); // chunks are padded to an even length
     }
     return std::nullopt;
+}
+
+} // namespace platform
+
+namespace platform {
+namespace {
+
+void putU32(QByteArray& out, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+void putU16(QByteArray& out, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    out.append(b, 2);
+}
+
+} // namespace
+
+QByteArray waveFileBytes(const Wave& wave) {
+    const quint16 blockAlign = quint16(wave.channels * wave.bitsPerSample / 8);
+    const qsizetype padding = wave.samples.size() & 1;
+    QByteArray out;
+    out.reserve(44 + wave.samples.size() + padding);
+    out.append("RIFF");
+    putU32(out, quint32(36 + wave.samples.size() + padding));
+    out.append("WAVEfmt ");
+    putU32(out, 16);
+    putU16(out, PcmFormat);
+    putU16(out, quint16(wave.channels));
+    putU32(out, quint32(wave.sampleRate));
+    putU32(out, quint32(wave.sampleRate) * blockAlign);
+    putU16(out, blockAlign);
+    putU16(out, quint16(wave.bitsPerSample));
+    out.append("data");
+    putU32(out, quint32(wave.samples.size()));
+    out.append(wave.samples);
+    if (padding) {
+        out.append('\0');
+    }
+    return out;
 }
 
 } // namespace platform

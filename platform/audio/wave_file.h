@@ -26,3 +26,11 @@ constexpr qint64 LargestWaveFile = 16 * 1024 * 1024;
 std::optional<Wave> readWave(const QString& path);
 
 } // namespace platform
+
+namespace platform {
+
+// The samples as a plain waveform file: RIFF "WAVE", a PCM "fmt " chunk and the "data" chunk,
+// nothing else. readWave reads it back as the same wave.
+QByteArray waveFileBytes(const Wave& wave);
+
+} // namespace platform

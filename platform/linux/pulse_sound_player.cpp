@@ -1,4 +1,6 @@
-#include "platform/audio/wave_sound_player.h"
+#include "platform/linux/pulse_sound_player.h"
+
+#include "platform/audio/system_sound_player.h"
 
 #include <QCoreApplication>
 
@@ -35,10 +37,10 @@ private:
 
 } // namespace
 
-WaveSoundPlayer::WaveSoundPlayer(std::function<void()> defaultSound)
+PulseSoundPlayer::PulseSoundPlayer(std::function<void()> defaultSound)
     : defaultSound_(std::move(defaultSound)) {}
 
-WaveSoundPlayer::~WaveSoundPlayer() {
+PulseSoundPlayer::~PulseSoundPlayer() {
     if (!loop_) {
         return;
     }
@@ -55,7 +57,7 @@ WaveSoundPlayer::~WaveSoundPlayer() {
     pa_threaded_mainloop_free(loop_);
 }
 
-void WaveSoundPlayer::play(const QString& path) {
+void PulseSoundPlayer::play(const QString& path) {
     std::optional<Wave> wave = readWave(path);
     if (!wave) {
         if (loop_) {
@@ -88,7 +90,7 @@ void WaveSoundPlayer::play(const QString& path) {
     } // else still connecting: the sound starts once the connection is made
 }
 
-void WaveSoundPlayer::connect() {
+void PulseSoundPlayer::connect() {
     if (context_) {
         pa_context_set_state_callback(context_, nullptr, nullptr);
         pa_context_disconnect(context_);
@@ -100,14 +102,14 @@ void WaveSoundPlayer::connect() {
     if (!context_) {
         return;
     }
-    pa_context_set_state_callback(context_, &WaveSoundPlayer::contextChanged, this);
+    pa_context_set_state_callback(context_, &PulseSoundPlayer::contextChanged, this);
     // A game starts no sound server of its own: where there is none, it plays to nobody. A
     // connection that fails leaves the context failed, and the next sound tries again.
     pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
 }
 
-void WaveSoundPlayer::contextChanged(pa_context* context, void* self) {
-    auto* player = static_cast<WaveSoundPlayer*>(self);
+void PulseSoundPlayer::contextChanged(pa_context* context, void* self) {
+    auto* player = static_cast<PulseSoundPlayer*>(self);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         if (player->pending_) {
@@ -125,7 +127,7 @@ void WaveSoundPlayer::contextChanged(pa_context* context, void* self) {
     }
 }
 
-void WaveSoundPlayer::startPending() {
+void PulseSoundPlayer::startPending() {
     playing_ = std::move(*pending_);
     pending_.reset();
     written_ = 0;
@@ -139,8 +141,8 @@ void WaveSoundPlayer::startPending() {
         refused();
         return;
     }
-    pa_stream_set_state_callback(stream_, &WaveSoundPlayer::streamChanged, this);
-    pa_stream_set_write_callback(stream_, &WaveSoundPlayer::streamWants, this);
+    pa_stream_set_state_callback(stream_, &PulseSoundPlayer::streamChanged, this);
+    pa_stream_set_write_callback(stream_, &PulseSoundPlayer::streamWants, this);
     // A fifth of a second ahead: enough to ride over a busy moment, and the output is given
     // back soon after the sound ends (the server's own default holds two seconds).
     pa_buffer_attr buffer{};
@@ -156,8 +158,8 @@ void WaveSoundPlayer::startPending() {
     }
 }
 
-void WaveSoundPlayer::streamWants(pa_stream* stream, size_t bytes, void* self) {
-    auto* player = static_cast<WaveSoundPlayer*>(self);
+void PulseSoundPlayer::streamWants(pa_stream* stream, size_t bytes, void* self) {
+    auto* player = static_cast<PulseSoundPlayer*>(self);
     const QByteArray& samples = player->playing_.samples;
     const size_t left = size_t(samples.size() - player->written_);
     const size_t now = std::min(bytes, left);
@@ -168,29 +170,29 @@ void WaveSoundPlayer::streamWants(pa_stream* stream, size_t bytes, void* self) {
     }
     if (player->written_ == samples.size() && !player->drain_) {
         // All of it is with the server: once it has played, the output is given back.
-        player->drain_ = pa_stream_drain(stream, &WaveSoundPlayer::streamDrained, self);
+        player->drain_ = pa_stream_drain(stream, &PulseSoundPlayer::streamDrained, self);
     }
 }
 
-void WaveSoundPlayer::streamDrained(pa_stream* stream, int, void*) {
+void PulseSoundPlayer::streamDrained(pa_stream* stream, int, void*) {
     // The sound has ended. The stream goes at the next sound, or with the player.
     pa_stream_disconnect(stream);
 }
 
-void WaveSoundPlayer::streamChanged(pa_stream* stream, void* self) {
-    auto* player = static_cast<WaveSoundPlayer*>(self);
+void PulseSoundPlayer::streamChanged(pa_stream* stream, void* self) {
+    auto* player = static_cast<PulseSoundPlayer*>(self);
     if (pa_stream_get_state(stream) == PA_STREAM_FAILED &&
         pa_context_get_state(player->context_) == PA_CONTEXT_READY) {
         player->refused(); // the server is there but won't play this sound
     }
 }
 
-void WaveSoundPlayer::refused() {
+void PulseSoundPlayer::refused() {
     QMetaObject::invokeMethod(
         &owner_, [this] { defaultSound_(); }, Qt::QueuedConnection);
 }
 
-void WaveSoundPlayer::stop() {
+void PulseSoundPlayer::stop() {
     if (drain_) {
         if (pa_operation_get_state(drain_) == PA_OPERATION_RUNNING) {
             pa_operation_cancel(drain_);
@@ -209,6 +211,14 @@ void WaveSoundPlayer::stop() {
     }
     playing_ = Wave();
     written_ = 0;
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::unique_ptr<SoundPlayer> systemSoundPlayer(std::function<void()> defaultSound) {
+    return std::make_unique<PulseSoundPlayer>(std::move(defaultSound));
 }
 
 } // namespace platform

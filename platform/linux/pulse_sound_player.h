@@ -26,10 +26,10 @@ namespace platform {
 // once. It connects at its first sound, and connects afresh at the next sound once the server
 // has gone: a server that restarts (on resume, on a change of headset, after a crash) plays
 // the game's next sound.
-class WaveSoundPlayer final : public SoundPlayer {
+class PulseSoundPlayer final : public SoundPlayer {
 public:
-    explicit WaveSoundPlayer(std::function<void()> defaultSound);
-    ~WaveSoundPlayer() override;
+    explicit PulseSoundPlayer(std::function<void()> defaultSound);
+    ~PulseSoundPlayer() override;
     void play(const QString& path) override;
 
 private:

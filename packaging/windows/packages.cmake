@@ -1,0 +1,1 @@
+# The portable ZIP and the MSI (to come)
