@@ -13,8 +13,9 @@ mkdir -p "$cache"
 cache=$(realpath "$cache")
 
 # Qt's base module only: Core, Gui, Widgets and Test, the windows, offscreen and minimal
-# platform plugins, Fusion. The bundled zlib, libpng, FreeType, HarfBuzz and PCRE2; nothing of
-# the network, SQL, D-Bus, XML, printing, OpenGL, Vulkan or ICU.
+# platform plugins, Fusion (built into Widgets; the game uses no other style). The bundled zlib,
+# libpng, FreeType, HarfBuzz and PCRE2; no image format but PNG; nothing of the network, SQL,
+# D-Bus, XML, printing, OpenGL, Direct2D, Vulkan or ICU.
 switches=(
     -DBUILD_SHARED_LIBS=ON
     -DCMAKE_BUILD_TYPE=Release
@@ -38,6 +39,10 @@ switches=(
     -DFEATURE_icu=OFF
     -DFEATURE_zstd=OFF
     -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_style_windowsvista=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_freetype=OFF
