@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the game.
+#   scripts/install-deps.sh [--windows]
+# --windows: also the toolchain that cross-builds the Windows game and tests it under Wine.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -27,6 +29,16 @@ packages=(
   # that runs it in the tests and the benchmark
   qt6-wayland weston
 )
+
+# The Windows game: Debian's mingw-w64 (the POSIX thread model, for std::thread), the tools
+# that unpack Debian's source package of Qt, Wine to run the tests, wixl for the installer and
+# msitools to read it back.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine wine64 wixl msitools unzip
+)
+if [ "${1:-}" = --windows ]; then
+  packages+=("${windows_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -82,6 +82,10 @@ cmake -S "$source_dir" -B "$build" -G Ninja \
 cmake --build "$build" --parallel "$(nproc)" >"$cache/build-$key.log" 2>&1 ||
     { grep -m 20 -A 5 -E 'error|FAILED' "$cache/build-$key.log" >&2; exit 1; }
 cmake --install "$build" >/dev/null
+# Qt's licence and Debian's account of what its source holds, to go with the libraries.
+mkdir -p "$prefix/licenses"
+cp "$source_dir/LICENSES/LGPL-3.0-only.txt" "$prefix/licenses/Qt-LGPL-3.0.txt"
+cp "$source_dir/debian/copyright" "$prefix/licenses/Qt-copyright.txt"
 rm -rf "$build"
 touch "$prefix/.complete"
 echo "Qt built in $((SECONDS - start)) s" >&2
