@@ -20,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryFile>
@@ -125,7 +127,11 @@ int main(int argc, char** argv) {
                       .arg(ScreenHeight)
                       .toUtf8());
     schermo.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.fileName().toLocal8Bit());
+    // Named from the folder it is in: the platform's arguments are split at every colon, a drive
+    // letter's too ("C:/...").
+    QDir::setCurrent(QFileInfo(schermo.fileName()).path());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QFileInfo(schermo.fileName()).fileName().toLocal8Bit());
     qInstallMessageHandler(sansAvvisiDellaPiattaforma);
     QApplication app(argc, argv);
 

@@ -59,11 +59,18 @@ no_session_bus() {
 # LANCIO, VITTORIA, DADO_SEGNO, PARTENZA, AVVIO, MENU_ESCI...) and says which coordinates are the
 # window's and which the board's own, below the menu bar ($MENU, measured by open_board).
 load_geometry() {
-    local tool out errors key value
+    local tool
     if [ -d "$1" ]; then tool=$1/trevalo_geometria; else tool=$(dirname "$1")/trevalo_geometria; fi
+    read_geometry "$tool"
+}
+
+# The same from the given command, which prints what trevalo_geometria prints (the Windows
+# runs: the Windows build's trevalo_geometria.exe under Wine).
+read_geometry() {
+    local out errors key value
     errors=$(mktemp)
-    if ! out=$("$tool" 2>"$errors"); then
-        echo "FAIL: $tool did not say where things are" >&2
+    if ! out=$("$@" 2>"$errors"); then
+        echo "FAIL: $* did not say where things are" >&2
         cat "$errors" >&2
         rm -f "$errors"
         exit 1
@@ -71,7 +78,7 @@ load_geometry() {
     rm -f "$errors"
     GEO=()
     while IFS='=' read -r key value; do
-        [[ $key =~ ^[A-Z0-9_]+$ ]] && GEO[$key]=$value
+        [[ $key =~ ^[A-Z0-9_]+$ ]] && GEO[$key]=${value%$'\r'} # (a Windows program's line ends)
     done <<<"$out"
 }
 

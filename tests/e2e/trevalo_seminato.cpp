@@ -4,28 +4,14 @@
 //   trevalo_seminato SEED
 
 #include "platform/core/program_folder.h"
-#include "platform/core/random_source.h"
 #include "platform/widgets/graphical_desktop.h"
 #include "shell/programma.h"
+#include "tests/driver/seme_fisso.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-class SemeFisso final : public platform::RandomSource {
-public:
-    explicit SemeFisso(std::uint64_t seed) : generatore_(seed) {}
-    void seed(std::uint64_t) override {} // the clock's seed at start-up is left aside
-    double next() override { return generatore_.next(); }
-
-private:
-    platform::UniformSource generatore_;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     platform::requireGraphicalDesktop(argc, argv);

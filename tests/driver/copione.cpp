@@ -1,0 +1,130 @@
+// The clicks that play the race of a seed through to its win, for the drivers that play the
+// seeded game (trevalo_seminato SEED) from outside without reading the dice off the screen. It
+// plays the same start screen and board as that game, on Qt's offscreen platform, with the same
+// generator, so that its boards and dice are the game's; it prints one line a click:
+//
+//   trevalo_copione SEED
+//   TAVOLA=3          the board "Avvio" opens
+//   LANCIO            "Lancia i dadi"
+//   CASELLA_4         the square the roll reaches (or PARTENZA, the start box at 0)
+//   ...
+//   VITTORIA          "HO VINTO", once a roll has passed square 30
+//
+// The last line before it, MOSSE=n, says how many rolls the race took.
+
+#include "platform/core/services.h"
+#include "platform/widgets/graphical_button.h"
+#include "platform/widgets/screen_stack.h"
+#include "platform/widgets/standard_button.h"
+#include "race/board/schermo_tavola.h"
+#include "race/board/superficie_tavola.h"
+#include "shell/programma.h"
+#include "shell/schermo_avvio.h"
+#include "shell/servizi_e_finestra.h"
+#include "tests/driver/seme_fisso.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The win message is answered at once; nothing sounds.
+class MessaggiContati final : public platform::MessageBox {
+public:
+    int show(const QString&, int, const QString&) override {
+        ++mostrati;
+        return platform::MsgResult::Ok;
+    }
+    int mostrati = 0;
+};
+
+class Silenzio final : public platform::SoundPlayer {
+public:
+    void play(const QString&) override {}
+};
+
+[[noreturn]] void fallisci(const char* perche) {
+    std::fprintf(stderr, "trevalo_copione: %s\n", perche);
+    std::exit(1);
+}
+
+// The offscreen platform says what it can't do for a window (raise it, size it to its
+// content): nothing that changes the race.
+void sansAvvisiDellaPiattaforma(QtMsgType tipo, const QMessageLogContext& contesto,
+                                const QString& testo) {
+    if (!testo.startsWith(QLatin1String("This plugin does not support"))) {
+        qt_message_output(tipo, contesto, testo);
+    }
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: trevalo_copione SEED\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(sansAvvisiDellaPiattaforma);
+    QApplication app(argc, argv);
+    SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
+    MessaggiContati messaggi;
+    Silenzio suoni;
+    const platform::Services servizi{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
+    platform::ScreenStack finestra;
+    preparaApplicazione(app);
+    iniziaGioco({servizi, finestra});
+    settle();
+    auto* avvio = qobject_cast<SchermoAvvio*>(finestra.currentWidget());
+    if (!avvio) {
+        fallisci("no start screen");
+    }
+    avvio->bottoneAvvio()->click();
+    settle();
+    auto* tavola = qobject_cast<SchermoTavola*>(finestra.currentWidget());
+    if (!tavola) {
+        fallisci("no board after Avvio");
+    }
+    std::printf("TAVOLA=%d\n", tavola->numeroTavola());
+
+    constexpr int MassimoLanci = 10000;
+    int lanci = 0;
+    QStringList clic;
+    while (messaggi.mostrati == 0) {
+        if (++lanci > MassimoLanci) {
+            fallisci("no win after 10000 rolls");
+        }
+        tavola->bottoneLancio()->click();
+        clic << QStringLiteral("LANCIO");
+        const Corsa& corsa = tavola->corsa();
+        const int meta = corsa.posizione(corsa.turno());
+        if (meta > NumeroCaselle) {
+            tavola->bottoneVittoria()->click();
+            clic << QStringLiteral("VITTORIA");
+        } else if (meta == 0) {
+            tavola->superficie()->casellaDiPartenza()->click();
+            clic << QStringLiteral("PARTENZA");
+        } else {
+            tavola->casella(meta)->click();
+            clic << QStringLiteral("CASELLA_%1").arg(meta);
+        }
+        settle();
+        if (messaggi.mostrati == 0 && !corsa.puoLanciare()) {
+            fallisci("the board did not take the move");
+        }
+    }
+    std::printf("MOSSE=%d\n", lanci);
+    for (const QString& c : std::as_const(clic)) {
+        std::printf("%s\n", qPrintable(c));
+    }
+    return 0;
+}
