@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds, and runs the whole test suite twice:
-# once in the everyday build and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once in the everyday build and once with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then cross-builds the Windows game, its ZIP and its MSI, and runs their tests under Wine.
 # Warnings are errors. (The quick loop, unit and screen tests only: see the README.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,3 +34,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite sanitizers build-asan
+
+echo "== the Windows game, cross-built and tested under Wine"
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+start=$SECONDS
+bash scripts/build-windows.sh
+ctest --preset windows
+echo "  the Windows build and its tests took $((SECONDS - start)) s"

@@ -84,3 +84,21 @@ exit_with_yes_shot() {
     wait "$game" || code=$?
     [ "$code" -eq 0 ] || fail "exit code $code after Esci and Yes"
 }
+
+# What the Wine prefix holds, to tell what a run wrote: its registry with the times Wine stamps
+# on the keys it keeps itself (fonts, display) left out, and the files of drive C:. Read once the
+# Wine server has written the registry out (stop_wine, wineserver -w).
+# Two keys are the system's own, which it writes whatever program runs: the display adapter's,
+# where Wine writes the driver's date at every start, and the audio endpoints', which Wine's
+# audio service updates when a sound first plays.
+prefix_state() {
+    sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' "$WINEPREFIX/system.reg" \
+        "$WINEPREFIX/user.reg" "$WINEPREFIX/userdef.reg" |
+        awk '/^\[/ { k = tolower($0)
+                    wines = k ~ /^\[system\\\\currentcontrolset\\\\control\\\\class\\\\\{4d36e968-/ ||
+                            k ~ /\\\\mmdevices\\\\audio\\\\/ }
+             !wines'
+    (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort)
+}
+# What changed between two states: the lines that one has and the other has not.
+state_changes() { diff "$1" "$2" | grep '^[<>]' || true; }
