@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release configuration and measures the game side by side with a
 # bare Qt window on its own X display (Xvfb, no window manager) and on a Wayland compositor
-# (headless weston), then a morning of "Nuovo".
+# (headless weston), then a morning of "Nuovo", then the Windows game under Wine.
 # Prints medians of 7 runs after a cold run. Usage: bash bench/run.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,3 +47,14 @@ echo
 )
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null
+
+# The Windows game under Wine (TREVALO_BENCH_WINDOWS=0 leaves it out): built as
+# scripts/build-windows.sh builds it, on the same X display.
+if [ "${TREVALO_BENCH_WINDOWS:-1}" != 0 ]; then
+    echo
+    echo "The Windows game under Wine $(WINEDEBUG=-all wine --version), beside a bare Qt window" \
+         "cross-built the same way:"
+    bash scripts/build-windows.sh >/dev/null
+    bash bench/wine_start.sh "$build/bench/trevalo_probe" "$build/trevalo_geometria" \
+        build-windows "$runs" 2> >(sed 's/^/  /' >&2)
+fi
