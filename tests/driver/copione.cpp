@@ -21,6 +21,7 @@
 #include "shell/programma.h"
 #include "shell/schermo_avvio.h"
 #include "shell/servizi_e_finestra.h"
+#include "tests/driver/gioco_offscreen.h"
 #include "tests/driver/seme_fisso.h"
 
 #include <QAbstractButton>
@@ -31,42 +32,14 @@
 
 namespace {
 
-// The win message is answered at once; nothing sounds.
-class MessaggiContati final : public platform::MessageBox {
-public:
-    int show(const QString&, int, const QString&) override {
-        ++mostrati;
-        return platform::MsgResult::Ok;
-    }
-    int mostrati = 0;
-};
-
-class Silenzio final : public platform::SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
-
 [[noreturn]] void fallisci(const char* perche) {
     std::fprintf(stderr, "trevalo_copione: %s\n", perche);
     std::exit(1);
 }
 
-// The offscreen platform says what it can't do for a window (raise it, size it to its
-// content): nothing that changes the race.
-void sansAvvisiDellaPiattaforma(QtMsgType tipo, const QMessageLogContext& contesto,
-                                const QString& testo) {
-    if (!testo.startsWith(QLatin1String("This plugin does not support"))) {
-        qt_message_output(tipo, contesto, testo);
-    }
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
+
+using offscreen::settle;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -74,11 +47,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(sansAvvisiDellaPiattaforma);
+    qInstallMessageHandler(offscreen::sansAvvisiDellaPiattaforma);
     QApplication app(argc, argv);
     SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
-    MessaggiContati messaggi;
-    Silenzio suoni;
+    offscreen::MessaggiContati messaggi; // the win message answered at once
+    offscreen::Silenzio suoni;
     const platform::Services servizi{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
     platform::ScreenStack finestra;
     preparaApplicazione(app);

@@ -17,6 +17,7 @@
 #include "shell/programma.h"
 #include "shell/schermo_avvio.h"
 #include "shell/servizi_e_finestra.h"
+#include "tests/driver/gioco_offscreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,17 +42,6 @@ constexpr QPoint Sfondo{900, 700};
 // How far into a button its face point lies: inside the two-pixel bevel and the focus frame,
 // outside the 32-pixel picture and the text centred on it.
 constexpr int RientroFaccia = 8;
-
-// Nothing is shown and nothing sounds: only the layout is wanted.
-class NessunMessaggio final : public platform::MessageBox {
-public:
-    int show(const QString&, int, const QString&) override { return platform::MsgResult::Ok; }
-};
-
-class Silenzio final : public platform::SoundPlayer {
-public:
-    void play(const QString&) override {}
-};
 
 [[noreturn]] void fallisci(const char* perche) {
     std::fprintf(stderr, "trevalo_geometria: %s\n", perche);
@@ -98,22 +88,9 @@ QLabel* pedina(const SuperficieTavola* superficie, const QString& nome) {
     fallisci("no token in the start box");
 }
 
-// The offscreen platform says what it can't do for a window (raise it, size it to its
-// content): nothing that changes where things are.
-void sansAvvisiDellaPiattaforma(QtMsgType tipo, const QMessageLogContext& contesto,
-                                const QString& testo) {
-    if (!testo.startsWith(QLatin1String("This plugin does not support"))) {
-        qt_message_output(tipo, contesto, testo);
-    }
-}
-
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
+
+using offscreen::settle;
 
 int main(int argc, char** argv) {
     // The offscreen platform, whatever the caller's display, with the screen the drivers use.
@@ -132,12 +109,12 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QFileInfo(schermo.fileName()).path());
     qputenv("QT_QPA_PLATFORM",
             "offscreen:configfile=" + QFileInfo(schermo.fileName()).fileName().toLocal8Bit());
-    qInstallMessageHandler(sansAvvisiDellaPiattaforma);
+    qInstallMessageHandler(offscreen::sansAvvisiDellaPiattaforma);
     QApplication app(argc, argv);
 
     platform::UniformSource generatore;
-    NessunMessaggio messaggi;
-    Silenzio suoni;
+    offscreen::MessaggiContati messaggi; // nothing is shown and nothing sounds: only the layout
+    offscreen::Silenzio suoni;
     const platform::Services servizi{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
     platform::ScreenStack finestra;
     preparaApplicazione(app);

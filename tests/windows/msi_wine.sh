@@ -12,29 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib.sh"
 source "$here/wine_lib.sh"
 
-BUILD=$(realpath "$1")
-SHOTS=$BUILD/schermate-wine
+begin_wine_run "$1"
 msi=$(ls "$BUILD"/trevalo-*-windows-x64.msi)
 version=$(basename "$msi" | sed 's/^trevalo-\(.*\)-windows-x64.msi$/\1/')
-unset QT_QPA_PLATFORM
-export LANG=it_IT.UTF-8
-
-work=$(mktemp -d)
-log=$work/log
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_wine
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    shot failure || true
-    cat "$log" >&2 2>/dev/null || true
-    exit 1
-}
 windows_path() { echo "Z:${1//\//\\}"; }
 # A file of drive C: as Windows names it.
 c_path() {
@@ -49,15 +29,12 @@ installed() {
 }
 value_of() { wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 
-start_xvfb
-start_wine
-load_windows_geometry
 # A run that failed halfway may have left the game installed: the prefix as it was before.
 for product in $(installed); do
     wine msiexec /x "${product##*\\}" /qn || true
 done
 stop_wine
-prefix_state >"$work/prefix.before"
+prefix_state >"$WORK/prefix.before"
 start_wine
 
 # Installed silently, for every user.
@@ -95,19 +72,18 @@ echo "installed programs: Trevalo $version by Morvantelli, with its icon"
 
 # The game from its Start-menu entry, as a pupil starts it.
 start_entry() { wine start /wait "$(c_path "$menu/$1")"; }
-start_entry Trevalo.lnk >"$log" 2>&1 &
-pid=$!
+start_entry Trevalo.lnk >"$LOG" 2>&1 &
+GAME=$!
 start_screen_then_board msi
 roll_and_see
 move_from_start
-exit_with_yes_shot "$pid" msi
-pid=
+exit_with_yes_shot msi
 echo "played from the Start menu, ended with 0"
 
 # The whiteboard entry: the start screen enlarged, so that "Avvio" covers the point half as far
 # again from the corner as its own middle (at 100 % that point is the background).
-start_entry 'Trevalo (lavagna).lnk' >"$log" 2>&1 &
-pid=$!
+start_entry 'Trevalo (lavagna).lnk' >"$LOG" 2>&1 &
+GAME=$!
 wait_for "the enlarged start screen" has_windows 1
 wait_for "its background" not_black "${GEO[SFONDO_X]}" "${GEO[SFONDO_Y]}"
 sleep 0.3
@@ -118,27 +94,27 @@ enlarged() {
 wait_for "Avvio enlarged" enlarged
 shot msi-lavagna
 stop_wine
-wait "$pid" 2>/dev/null || true
-pid=
+wait "$GAME" 2>/dev/null || true
+GAME=
 echo "whiteboard entry: the start screen enlarged"
 start_wine
 
 # A newer version replaces this one: one Trevalo installed, the newer.
 newer=$(echo "$version" | awk -F. '{ print $1 "." $2 "." $3 + 1 }')
 (cd "$BUILD" && wixl --arch x64 -D Version="$newer" -D Portable=Trevalo \
-    -D Icon=windows/trevalo.ico -o "$work/newer.msi" \
+    -D Icon=windows/trevalo.ico -o "$WORK/newer.msi" \
     "$here/../../packaging/windows/trevalo.wxs" 2>/dev/null) || fail "could not build $newer"
-wine msiexec /i "$(windows_path "$work/newer.msi")" /qn || fail "msiexec /i (newer) ended with $?"
+wine msiexec /i "$(windows_path "$WORK/newer.msi")" /qn || fail "msiexec /i (newer) ended with $?"
 key=$(installed)
 [ "$(echo "$key" | grep -c .)" -eq 1 ] || fail "after the newer version, installed: $key"
 [ "$(value_of "$key" DisplayVersion)" = "$newer" ] || fail "not replaced by $newer"
 echo "version $newer replaced $version"
 
 # Uninstalled silently: nothing left, not a file, not a key.
-wine msiexec /x "$(windows_path "$work/newer.msi")" /qn || fail "msiexec /x ended with $?"
+wine msiexec /x "$(windows_path "$WORK/newer.msi")" /qn || fail "msiexec /x ended with $?"
 stop_wine
-prefix_state >"$work/prefix.after"
-left=$(state_changes "$work/prefix.before" "$work/prefix.after")
+prefix_state >"$WORK/prefix.after"
+left=$(state_changes "$WORK/prefix.before" "$WORK/prefix.after")
 [ -z "$left" ] || fail "left behind after uninstalling:"$'\n'"$left"
 echo "uninstalled: the registry and drive C: as before the install"
 echo "1 passed, 0 failed"

@@ -13,37 +13,12 @@ here=$(dirname "$0")
 source "$here/../e2e/lib.sh"
 source "$here/wine_lib.sh"
 
-BUILD=$(realpath "$1")
-SHOTS=$BUILD/schermate-wine
 seed=${TREVALO_E2E_SEED:-2181} # a short race: 13 rolls
 echo "seed $seed (replay: TREVALO_E2E_SEED=$seed)"
-unset QT_QPA_PLATFORM # a real window on the X server
-export LANG=it_IT.UTF-8 # an Italian Windows, whose Qt buttons say "Sì"
-
-log=$(mktemp)
-events=$(mktemp)
-folder=$(mktemp -d)
-pid=
+begin_wine_run "$1"
+events=$WORK/events
 watch=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$watch" ] && kill "$watch" 2>/dev/null || true
-    stop_wine
-    stop_xvfb
-    rm -rf "$log" "$events" "$folder"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    shot failure || true
-    echo "--- program output:" >&2
-    cat "$log" >&2
-    exit 1
-}
-
-start_xvfb
-start_wine
-load_windows_geometry
+at_end() { [ -z "$watch" ] || kill "$watch" 2>/dev/null; }
 mapfile -t clicks < <(QT_QPA_PLATFORM=offscreen under_wine "$BUILD/trevalo_copione.exe" "$seed" |
     tr -d '\r')
 echo "${clicks[1]}, ${clicks[0]}"
@@ -54,10 +29,10 @@ watch=$!
 streams() { grep -c "'new' on sink-input" "$events" || true; }
 heard() { [ "$(streams)" -ge 1 ]; }
 
-cp -r "$BUILD/Trevalo/." "$folder/"
-cp "$BUILD/trevalo_seminato.exe" "$folder/"
-wine "$folder/trevalo_seminato.exe" "$seed" >"$log" 2>&1 &
-pid=$!
+cp -r "$BUILD/Trevalo" "$WORK/"
+cp "$BUILD/trevalo_seminato.exe" "$WORK/Trevalo/"
+wine "$WORK/Trevalo/trevalo_seminato.exe" "$seed" >"$LOG" 2>&1 &
+GAME=$!
 start_screen_then_board partita
 echo "start screen, board up, menu bar $MENU px"
 [ "$(streams)" -eq 0 ] || fail "a sound before the first roll"
@@ -99,6 +74,5 @@ for c in "${clicks[@]:2}"; do
 done
 echo "race won after $rolls rolls"
 
-exit_with_yes_shot "$pid" partita
-pid=
+exit_with_yes_shot partita
 echo "1 passed, 0 failed"

@@ -10,40 +10,16 @@ here=$(dirname "$0")
 source "$here/../e2e/lib.sh"
 source "$here/wine_lib.sh"
 
-BUILD=$(realpath "$1")
 source_dir=$(realpath "$2")
-SHOTS=$BUILD/schermate-wine
-unset QT_QPA_PLATFORM
-export LANG=it_IT.UTF-8
-
-work=$(mktemp -d)
-log=$work/log
-pid=
 desktop='HKCU\Control Panel\Desktop'
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
-    stop_wine
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    shot failure || true
-    cat "$log" >&2 2>/dev/null || true
-    exit 1
-}
-
-start_xvfb
-start_wine
-load_windows_geometry
+at_end() { wine reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1; }
+begin_wine_run "$1"
 wine reg add "$desktop" /v LogPixels /t REG_DWORD /d 144 /f >/dev/null
 stop_wine # read when the next session starts
 start_wine
-cp -r "$BUILD/Trevalo" "$work/"
-wine "$work/Trevalo/trevalo.exe" >"$log" 2>&1 &
-pid=$!
+cp -r "$BUILD/Trevalo" "$WORK/"
+wine "$WORK/Trevalo/trevalo.exe" >"$LOG" 2>&1 &
+GAME=$!
 
 # Everything at 1.5 times its place: "Avvio" from the start screen's geometry.
 x=$((GEO[AVVIO_X] * 3 / 2)) y=$((GEO[AVVIO_Y] * 3 / 2))
@@ -52,10 +28,10 @@ wait_for "the start screen" has_windows 1
 wait_for "the start screen's background" not_black "${GEO[SFONDO_X]}" "${GEO[SFONDO_Y]}"
 sleep 0.3
 shot scala-avvio
-import -window root -crop "${w}x${h}+$x+$y" +repage "$work/avvio.png"
-face=$(convert "$work/avvio.png" -format '%[pixel:p{8,8}]' info:)
-convert -size 48x48 "xc:$face" "$source_dir/assets/icone/48/dado.png" -composite "$work/dado.png"
-differ=$(compare -metric AE -fuzz 3% -subimage-search "$work/avvio.png" "$work/dado.png" null: \
+import -window root -crop "${w}x${h}+$x+$y" +repage "$WORK/avvio.png"
+face=$(convert "$WORK/avvio.png" -format '%[pixel:p{8,8}]' info:)
+convert -size 48x48 "xc:$face" "$source_dir/assets/icone/48/dado.png" -composite "$WORK/dado.png"
+differ=$(compare -metric AE -fuzz 3% -subimage-search "$WORK/avvio.png" "$WORK/dado.png" null: \
     2>&1 | cut -d' ' -f1) || true
 [ "$differ" = 0 ] || fail "the die on Avvio is not its 48-pixel rendering ($differ)"
 echo "150 %: the die drawn from its 48-pixel rendering"
@@ -69,10 +45,6 @@ click $((GEO[MENU_ESCI_CX] * 3 / 2)) 10
 wait_for "the exit question" has_windows 2
 wait_for "the exit question to take the keyboard" box_has_keyboard
 xdotool key Return
-wait_for "the game to end after Esci and Yes" has_ended "$pid"
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+ended_with_0
 echo "board at 150 %, ended with 0"
 echo "1 passed, 0 failed"

@@ -2,6 +2,40 @@
 # beside it after tests/e2e/lib.sh, whose waits, pixels and clicks they use.
 #   BUILD: the Windows build folder (its under_wine, its programs, its Wine prefix)
 #   SHOTS: where the screenshots of the run are kept, to be looked at
+#   WORK:  a folder of the run's own, removed at its end; LOG: the game's output there
+#   GAME:  the game's process while it runs
+
+# The start of every run: the folders above, an Italian Windows (whose Qt buttons say "Sì"), a
+# real window on a private X server, a Wine session of its own, and where things are on the
+# game's screens. Whatever happens, the run's end stops the game, Wine and the X server (and
+# runs at_end, which a script may define) and removes WORK.
+begin_wine_run() {
+    BUILD=$(realpath "$1")
+    SHOTS=$BUILD/schermate-wine
+    WORK=$(mktemp -d)
+    LOG=$WORK/log
+    GAME=
+    unset QT_QPA_PLATFORM
+    export LANG=it_IT.UTF-8
+    trap end_wine_run EXIT
+    start_xvfb
+    start_wine
+    load_windows_geometry
+}
+end_wine_run() {
+    [ -n "$GAME" ] && kill "$GAME" 2>/dev/null || true
+    if declare -F at_end >/dev/null; then at_end || true; fi
+    stop_wine
+    stop_xvfb
+    rm -rf "$WORK"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    shot failure || true
+    echo "--- program output:" >&2
+    cat "$LOG" >&2 2>/dev/null || true
+    exit 1
+}
 
 # A Wine session of the run's own: the build's prefix, its server started afresh on this
 # display (the server of an earlier run may know no display, and the desktop it made with it).
@@ -72,17 +106,24 @@ square_taken() {
     [ "$c" = FF0000 ] || [ "$c" = 00C000 ]
 }
 
-# "Esci", the question kept in a picture, Enter for Yes: the game (pid $1) ends with status 0.
+# The game's end: it must end with status 0 (the game, GAME, started by this shell).
+ended_with_0() {
+    local code=0
+    wait_for "the game to end" has_ended "$GAME"
+    wait "$GAME" || code=$?
+    GAME=
+    [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+# "Esci", the question kept in a picture, Enter for Yes: the game ends with status 0.
 exit_with_yes_shot() {
-    local game=$1 name=$2 code=0
+    local name=$1
     click_menu ESCI
     wait_for "the exit question" has_windows 2
     wait_for "the exit question to take the keyboard" box_has_keyboard
     shot "$name-esci"
     xdotool key Return
-    wait_for "the game to end after Esci and Yes" has_ended "$game"
-    wait "$game" || code=$?
-    [ "$code" -eq 0 ] || fail "exit code $code after Esci and Yes"
+    ended_with_0
 }
 
 # What the Wine prefix holds, to tell what a run wrote: its registry with the times Wine stamps
