@@ -3,8 +3,10 @@
 // Waveform files for the tests: a well-formed one, and the ways a file can be damaged.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 namespace prova {
@@ -52,6 +54,43 @@ inline QByteArray onda(const QByteArray& extra = {}, int millisecondi = 100) {
 inline bool scrivi(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The ways a sound file is not a sound that every system meets, by name; "missing" writes
+// nothing. True once the damage is in place at path.
+inline const QStringList& danniDiOgniSistema() {
+    static const QStringList danni{"missing", "empty",           "header alone", "cut",
+                                   "garbage", "nonsense format", "folder",       "100 MB"};
+    return danni;
+}
+inline bool scriviDanno(const QString& danno, const QString& path) {
+    const QByteArray buona = onda();
+    if (danno == "missing") {
+        return !QFile::exists(path);
+    }
+    if (danno == "empty") {
+        return scrivi(path, {});
+    }
+    if (danno == "header alone") {
+        return scrivi(path, buona.left(44));
+    }
+    if (danno == "cut") {
+        return scrivi(path, buona.left(46));
+    }
+    if (danno == "garbage") {
+        return scrivi(path, QByteArray(5000, 'x'));
+    }
+    if (danno == "nonsense format") {
+        return scrivi(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1'))));
+    }
+    if (danno == "folder") {
+        return QDir().mkdir(path);
+    }
+    if (danno == "100 MB") {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(100 * 1024 * 1024);
+    }
+    return false;
 }
 
 } // namespace prova

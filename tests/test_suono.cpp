@@ -73,9 +73,8 @@ void TestSuono::suonoPredefinitoSeNonSuona_data() {
     QTest::addColumn<bool>("predefinito");
     QTest::newRow("the dice sound") << "dado" << false;
     QTest::newRow("the victory sound") << "vinto" << false;
-    for (const char* rotto : {"missing", "empty", "header alone", "cut", "garbage",
-                              "nonsense format", "folder", "pipe", "100 MB"}) {
-        QTest::newRow(rotto) << rotto << true;
+    for (const QString& rotto : danniDiOgniSistema() + QStringList{"pipe"}) {
+        QTest::newRow(qPrintable(rotto)) << rotto << true;
     }
 }
 
@@ -85,24 +84,10 @@ void TestSuono::suonoPredefinitoSeNonSuona() {
     QFETCH(bool, predefinito);
     QTemporaryDir dir;
     const QString path = file == "dado" ? Dado : file == "vinto" ? Vinto : dir.filePath("s.wav");
-    const QByteArray buona = onda();
-    if (file == "empty") {
-        QVERIFY(scrivi(path, {}));
-    } else if (file == "header alone") {
-        QVERIFY(scrivi(path, buona.left(44)));
-    } else if (file == "cut") {
-        QVERIFY(scrivi(path, buona.left(46)));
-    } else if (file == "garbage") {
-        QVERIFY(scrivi(path, QByteArray(5000, 'x')));
-    } else if (file == "nonsense format") {
-        QVERIFY(scrivi(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1')))));
-    } else if (file == "folder") {
-        QVERIFY(QDir(dir.path()).mkdir("s.wav"));
-    } else if (file == "pipe") {
+    if (file == "pipe") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (file == "100 MB") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(100 * 1024 * 1024));
+    } else if (predefinito) {
+        QVERIFY(scriviDanno(file, path));
     }
 
     int predefiniti = 0;

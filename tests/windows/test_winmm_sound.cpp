@@ -126,9 +126,8 @@ void TestWinmmSound::theFileSamplesReachTheSystem() {
 
 void TestWinmmSound::notASoundGivesTheDefault_data() {
     QTest::addColumn<QString>("damage");
-    for (const char* damage : {"missing", "empty", "header alone", "cut", "garbage",
-                               "nonsense format", "folder", "100 MB", "no suoni folder"}) {
-        QTest::newRow(damage) << damage;
+    for (const QString& damage : danniDiOgniSistema() + QStringList{"no suoni folder"}) {
+        QTest::newRow(qPrintable(damage)) << damage;
     }
 }
 
@@ -137,26 +136,11 @@ void TestWinmmSound::notASoundGivesTheDefault() {
     // system but the stop of the sound before it.
     QFETCH(QString, damage);
     QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("s.wav"));
-    const QByteArray good = onda();
-    if (damage == "empty") {
-        QVERIFY(scrivi(path, {}));
-    } else if (damage == "header alone") {
-        QVERIFY(scrivi(path, good.left(44)));
-    } else if (damage == "cut") {
-        QVERIFY(scrivi(path, good.left(46)));
-    } else if (damage == "garbage") {
-        QVERIFY(scrivi(path, QByteArray(5000, 'x')));
-    } else if (damage == "nonsense format") {
-        QVERIFY(scrivi(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1')))));
-    } else if (damage == "folder") {
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("s.wav")));
-    } else if (damage == "100 MB") {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(good) == good.size() &&
-                f.resize(100 * 1024 * 1024));
-    } else if (damage == "no suoni folder") {
-        path = dir.filePath(QStringLiteral("suoni/dado.wav"));
+    const QString path = damage == "no suoni folder"
+                             ? dir.filePath(QStringLiteral("suoni/dado.wav"))
+                             : dir.filePath(QStringLiteral("s.wav"));
+    if (damage != "no suoni folder") {
+        QVERIFY(scriviDanno(damage, path));
     }
 
     SystemSide system;
