@@ -25,7 +25,11 @@ chmod +x "$work/trevalo" "$work/trevalo_minimal"
 wineserver -k 2>/dev/null || true
 wineserver -p
 wine cmd /c exit 0 # its desktop and services up
-"$probe" "$work/trevalo" "$work/trevalo_minimal" "$runs"
+"$probe" "$work/trevalo" "$work/trevalo_minimal" "$runs" | tee "$work/table"
+# The guard rail that holds on Linux: the game's start-up at most 1.15 times the bare window's.
+awk '/^start screen painted/ {
+        printf "\nWindows start-up against the bare window: %.2f (guard rail <= 1.15: %s)\n",
+               $(NF - 3), ($(NF - 3) <= 1.15 ? "met" : "MISSED") }' "$work/table"
 echo
 for f in "$build"/trevalo-*-windows-x64.zip "$build"/trevalo-*-windows-x64.msi; do
     echo "$(basename "$f"): $(du -k "$f" | cut -f1) KiB"
