@@ -47,6 +47,9 @@ if ! apt-get "${apt_options[@]}" -qq --download-only source "qt6-base=$version" 
 fi
 dsc=$(ls -t "$dest"/qt6-base_*.dsc | head -n1)
 rm -rf "$unpacked"
+# apt has checked every file against the archive's signed index. dpkg-source would check the
+# uploader's own signature too, with the keyring of Debian's developers, which this machine need
+# not have: it says it cannot, and unpacks.
 dpkg-source -x "$dsc" "$unpacked" >&2
 touch "$unpacked/.unpacked"
 rm -rf "$apt_dir"
