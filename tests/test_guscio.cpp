@@ -1,6 +1,7 @@
 // Start-up, the start screen, changing boards, and the information and exit questions.
 
 #include "clic_sulla_tavola.h"
+#include "cornice_del_fuoco.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
@@ -89,6 +90,7 @@ private slots:
     void avvioSceglieLaTavola_data();
     void avvioSceglieLaTavola();
     void schermoDiAvvio();
+    void avvioColFuoco();
     void nuovoNonTieneMaiLaTavola();
     void nuovoHaLeProbabilitaDellaTabella();
     void nuovoLasciaLaCorsaSenzaDomande();
@@ -191,6 +193,22 @@ void TestGuscio::schermoDiAvvio() {
         QVERIFY(!l->autoFillBackground()); // drawn straight on the background
         QVERIFY(l->font().bold());
     }
+}
+
+void TestGuscio::avvioColFuoco() {
+    // "Avvio" takes the keyboard's focus with the start screen, and shows the dotted focus mark:
+    // a keyboard player sees that Space or Enter will press it.
+    Banco banco;
+    platform::ScreenStack finestra;
+    auto* avvio = new SchermoAvvio({banco.servizi, finestra});
+    const QImage senza = avvio->bottoneAvvio()->grab().toImage(); // not shown yet: no focus
+    finestra.showScreen(avvio);
+    QVERIFY(QTest::qWaitForWindowActive(&finestra));
+    QCOMPARE(QApplication::focusWidget(), avvio->bottoneAvvio());
+    const QString difetto =
+        corniceDelFuoco(senza, avvio->bottoneAvvio()->grab().toImage(),
+                        avvio->bottoneAvvio()->palette().color(QPalette::ButtonText).rgb());
+    QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
 }
 
 void TestGuscio::nuovoNonTieneMaiLaTavola() {

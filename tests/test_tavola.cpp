@@ -1,6 +1,7 @@
 // The board screen: how its controls lie and stack, where a click lands, what the squares and
 // dice show, the keyboard, and whole races played with the mouse on the real widgets.
 
+#include "cornice_del_fuoco.h"
 #include "partita_scritta.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/modal_message_box.h"
@@ -184,6 +185,10 @@ private slots:
     void nomiPerChiNonVede();
     void avvisiPerChiNonVede();
     void partenzaColFuoco();
+    void bottoniColFuoco_data();
+    void bottoniColFuoco();
+    void immaginiENomiDiOgniTavola_data();
+    void immaginiENomiDiOgniTavola();
 
     void corsaColMouse_data();
     void corsaColMouse();
@@ -938,31 +943,103 @@ void TestTavola::partenzaColFuoco() {
     QCOMPARE(QApplication::focusWidget(), f.superficie()->casellaDiPartenza());
     const QImage con = area();
     const QRgb inchiostro = f.superficie()->palette().color(QPalette::ButtonText).rgb();
-    const QRect cornice(QPoint(4, 4), QPoint(box.width() - 5, box.height() - 5));
-    int lati[4] = {}; // the dots on the top, bottom, left and right sides
-    for (int y = 0; y < box.height(); ++y) {
-        for (int x = 0; x < box.width(); ++x) {
-            if (con.pixel(x, y) == senza.pixel(x, y)) {
-                continue;
-            }
-            const bool sopra = y == cornice.top(), sotto = y == cornice.bottom();
-            const bool sinistra = x == cornice.left(), destra = x == cornice.right();
-            QVERIFY2(cornice.contains(x, y) && (sopra || sotto || sinistra || destra) &&
-                         con.pixel(x, y) == inchiostro,
-                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
-            lati[0] += sopra;
-            lati[1] += sotto;
-            lati[2] += sinistra;
-            lati[3] += destra;
-        }
-    }
-    for (int dots : lati) {
-        QVERIFY2(dots >= cornice.width() / 3 - 1, qPrintable(QString::number(dots))); // one in 3
-    }
+    const QString difetto = corniceDelFuoco(senza, con, inchiostro);
+    QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.casella(10));
     QCOMPARE(area(), senza);
+}
+
+void TestTavola::bottoniColFuoco_data() {
+    QTest::addColumn<QString>("bottone");
+    for (const char* b :
+         {"square 1", "square 10", "square 30", "sign die", "number die", "HO VINTO"}) {
+        QTest::newRow(b) << b;
+    }
+}
+
+void TestTavola::bottoniColFuoco() {
+    // A picture button with the keyboard's focus shows the dotted focus mark, not pressed: a
+    // keyboard player sees where Space would go.
+    QFETCH(QString, bottone);
+    Tavola t;
+    t.gioca("R");
+    SchermoTavola& f = t.f();
+    QVERIFY(QTest::qWaitForWindowActive(&t.finestra));
+    platform::GraphicalButton* b = bottone == "square 1"     ? f.casella(1)
+                                   : bottone == "square 10"  ? f.casella(10)
+                                   : bottone == "square 30"  ? f.casella(30)
+                                   : bottone == "sign die"   ? f.dadoSegno()
+                                   : bottone == "number die" ? f.dadoNumero()
+                                                             : f.bottoneVittoria();
+    f.bottoneLancio()->setFocus();
+    QVERIFY(!b->hasFocus());
+    const QImage senza = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    QVERIFY(b->hasFocus() && !b->isDown());
+    const QString difetto =
+        corniceDelFuoco(senza, b->grab().toImage(), b->palette().color(QPalette::ButtonText).rgb());
+    QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
+}
+
+void TestTavola::immaginiENomiDiOgniTavola_data() {
+    // Which pictures each board shows and what a screen reader calls them, written out here:
+    // the folder of assets/ and the names of pictures 1 to 10.
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("cartella");
+    QTest::addColumn<QStringList>("nomi");
+    QTest::newRow("1, animals") << 1 << "animali"
+                                << QStringList{
+                                       "gatto",           "orsacchiotto",    "pesci", "bruco",
+                                       "uccellino rosso", "cammello",        "cane",  "farfalla",
+                                       "dinosauro",       "pesce arcobaleno"};
+    QTest::newRow("2, road signs")
+        << 2 << "segnali"
+        << QStringList{"semaforo", "automobile", "cono",      "stop",       "strada sdrucciolevole",
+                       "strada",   "divieto",    "transenna", "parcheggio", "parchimetro"};
+    QTest::newRow("3, tools")
+        << 3 << "attrezzi"
+        << QStringList{"sega e martello", "chiave inglese",  "martello",
+                       "coltellino",      "forbici",         "cacciavite e martello",
+                       "cazzuola",        "attrezzi appesi", "pannello degli attrezzi",
+                       "trapano"};
+    QTest::newRow("4, food") << 4 << "cibo"
+                             << QStringList{"mela",  "arancia",   "banana",  "ciliegie", "pesca",
+                                            "pizza", "hamburger", "anguria", "ananas",   "torta"};
+    QTest::newRow("5, Halloween") << 5 << "halloween"
+                                  << QStringList{"strega",  "pipistrello",         "fantasma",
+                                                 "zucca",   "mano di mostro",      "strega",
+                                                 "lapide",  "strega in picchiata", "pipistrello",
+                                                 "fantasma"};
+}
+
+void TestTavola::immaginiENomiDiOgniTavola() {
+    // Every square of every board shows the picture drawn for it in its theme's folder (the
+    // road signs' first square its lighter traffic light), and is called what that picture
+    // shows.
+    QFETCH(int, numero);
+    QFETCH(QString, cartella);
+    QFETCH(QStringList, nomi);
+    Banco banco;
+    SchermoTavola tavola(numero, banco.servizi);
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        const int n = (i - 1) % 10 + 1;
+        const QString file =
+            QStringLiteral(TREVALO_SOURCE_DIR "/assets/%1/%2.png")
+                .arg(cartella)
+                .arg(numero == 2 && i == 1 ? QStringLiteral("01-chiaro")
+                                           : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+        const QImage disegnata = QImage(file).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!disegnata.isNull(), qPrintable(file));
+        const QImage mostrata =
+            tavola.casella(i)->picture().forDensity(1).toImage().convertToFormat(
+                QImage::Format_ARGB32);
+        QVERIFY2(mostrata == disegnata,
+                 qPrintable(QStringLiteral("square %1 does not show %2").arg(i).arg(file)));
+        QCOMPARE(tavola.casella(i)->accessibleName(),
+                 QStringLiteral("Casella %1: %2").arg(i).arg(nomi.at(n - 1)));
+    }
 }
 
 // ---- A whole race with the mouse ----
