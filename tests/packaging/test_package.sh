@@ -117,24 +117,60 @@ if grep -E '^[EW]: ' "$work/lintian.txt" >&2; then
     fail "lintian found errors or warnings"
 fi
 
-# The manual pages render without a warning, in English and in Italian.
-for page in "$root/usr/share/man/man6/trevalo.6.gz" "$root/usr/share/man/it/man6/trevalo.6.gz"; do
+# The manual pages render without a warning, each in its own language: the English one where
+# man looks first, the Italian one where an Italian desktop finds it.
+for entry in "man/man6:NAME:SYNOPSIS:HOW TO PLAY" "man/it/man6:NOME:SINTASSI:COME SI GIOCA"; do
+    IFS=: read -r folder sections <<<"$entry"
+    page=$root/usr/share/$folder/trevalo.6.gz
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man warns about $(basename "$(dirname "$(dirname "$page")")")/trevalo.6"; }
+    [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man warns about $folder/trevalo.6"; }
     rendered=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null)
     grep -q 'trevalo' <<<"$rendered" || fail "$page renders nothing"
+    IFS=: read -ra headings <<<"$sections"
+    for heading in "${headings[@]}"; do
+        grep -qx "$heading" <<<"$rendered" || fail "$folder/trevalo.6 has no section $heading"
+    done
 done
 
-# A key of one group of the desktop entry: the main one, or the whiteboard action.
+# The whole desktop entry, group by group, key by key: a key missing, one more, or one with
+# another value (a terminal opened beside the game, another program started) is a fault.
 key_in() { sed -n "/^\[$1\]\$/,/^\[/ s/^$2=//p" "$desktop"; }
 entry() { key_in "Desktop Entry" "$1"; }
-[ "$(entry Exec)" = trevalo ] || fail "desktop entry Exec is '$(entry Exec)'"
-[ "$(entry Icon)" = "$id" ] || fail "desktop entry Icon is '$(entry Icon)', not the app id"
-[ "$(entry Actions)" = "lavagna;" ] || fail "desktop entry Actions is '$(entry Actions)'"
-[ "$(key_in "Desktop Action lavagna" Exec)" = "trevalo --lavagna" ] ||
-    fail "the Lavagna action runs '$(key_in "Desktop Action lavagna" Exec)'"
-[ "$(key_in "Desktop Action lavagna" 'Name\[it\]')" = Lavagna ] ||
-    fail "the whiteboard action is not named Lavagna in Italian"
+expected_entry=$(cat <<ENTRY
+[Desktop Entry]
+Actions=lavagna;
+Categories=Education;Game;KidsGame;
+Comment=Race two tokens along a path of pictures by adding and subtracting small numbers
+Comment[it]=Due pedine in gara lungo un percorso di figure, contando con addizioni e sottrazioni
+Exec=trevalo
+GenericName=Addition and subtraction race
+GenericName[it]=Gara di addizioni e sottrazioni
+Icon=$id
+Keywords=maths;arithmetic;addition;subtraction;dice;children;school;whiteboard;
+Keywords[it]=matematica;aritmetica;addizioni;sottrazioni;dadi;bambini;scuola;lavagna;
+Name=Trevalo
+Name[it]=Trevalo
+StartupNotify=true
+StartupWMClass=trevalo
+Terminal=false
+Type=Application
+[Desktop Action lavagna]
+Exec=trevalo --lavagna
+Name=Whiteboard
+Name[it]=Lavagna
+ENTRY
+)
+# Each group's keys sorted, comments and blank lines left out.
+sorted_entry() {
+    awk 'BEGIN { sort = "LC_ALL=C sort" }
+         /^\[/ { close(sort); print; fflush(); next }
+         /^[^#]/ && NF { print | sort }
+         END { close(sort) }' "$@"
+}
+if ! diff <(sorted_entry <<<"$expected_entry") <(sorted_entry "$desktop") >"$work/entry.diff"; then
+    cat "$work/entry.diff" >&2
+    fail "the desktop entry is not the one the game needs (< needed, > installed)"
+fi
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -qF "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
