@@ -52,12 +52,15 @@ void preparaApplicazione(QApplication& app) {
     QObject::connect(&app, &QGuiApplication::screenAdded, &app, apriImmaginiDense);
     QApplication::setWindowIcon(iconaFinestra(immagineDado()));
 
-    // Qt's own texts (the message boxes' buttons) in the desktop's language.
+    // The game is Italian throughout: Qt's own texts (the message boxes' buttons) in Italian
+    // too, whatever the desktop's language, and the layout left to right on every desktop (a
+    // desktop in a language written right to left would mirror the menu bar and the boxes).
     auto* traduzione = new QTranslator(&app);
-    if (traduzione->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (traduzione->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(traduzione);
     }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibrary) {

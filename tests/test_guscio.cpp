@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -106,6 +107,8 @@ private slots:
     void iconeDeiMessaggi_data();
     void iconeDeiMessaggi();
     void bottoniNellaLinguaDelDesktop();
+    void italianoSuOgniDesktop_data();
+    void italianoSuOgniDesktop();
 };
 
 void TestGuscio::initTestCase() {
@@ -563,6 +566,43 @@ void TestGuscio::bottoniNellaLinguaDelDesktop() {
     platform::ModalMessageBox().show("Vuoi uscire dal programma?", 36, "Trevalo");
     QApplication::removeTranslator(&italiano);
     QCOMPARE(testi, QStringList({QString::fromUtf8("Sì"), "No"}));
+}
+
+void TestGuscio::italianoSuOgniDesktop_data() {
+    QTest::addColumn<QString>("lingua");
+    for (const char* lingua : {"it_IT", "de_DE", "en_US", "ar_EG", "he_IL"}) {
+        QTest::newRow(lingua) << lingua;
+    }
+}
+
+void TestGuscio::italianoSuOgniDesktop() {
+    // The game as the program prepares it, on a desktop in another language: the box's buttons
+    // say "Sì" and "No", and nothing is mirrored, not even where the language is written right
+    // to left.
+    QFETCH(QString, lingua);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_it.qm"))) {
+        QSKIP("Qt's Italian translations are not installed");
+    }
+    const QLocale prima;
+    QLocale::setDefault(QLocale(lingua));
+    preparaApplicazione(*qApp);
+    QCoreApplication::processEvents(); // the change of language reaches every widget
+    QStringList testi;
+    Qt::LayoutDirection verso = Qt::RightToLeft;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(w);
+        testi << w->button(QMessageBox::Yes)->text().remove('&')
+              << w->button(QMessageBox::No)->text().remove('&');
+        verso = w->layoutDirection();
+        w->button(QMessageBox::No)->click();
+    });
+    platform::ModalMessageBox().show("Vuoi uscire dal programma?", 36, "Trevalo");
+    QLocale::setDefault(prima);
+    QCOMPARE(testi, QStringList({QString::fromUtf8("Sì"), "No"}));
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(verso, Qt::LeftToRight);
 }
 
 QTEST_MAIN(TestGuscio)

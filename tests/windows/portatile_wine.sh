@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The portable ZIP as a school uses it: unzipped to a folder that cannot be written (a USB stick
 # locked, a network share), started from there under Wine with no administrator rights and no
-# library from anywhere else, played (start screen, "Avvio", a roll and its move, "Esci" and
-# Yes, status 0), and nothing written: not beside the program, not in the registry, not in the
-# user's folders. The screenshots stay in <build>/schermate-wine/.
+# library from anywhere else, played on a German Windows (start screen, "Avvio", a roll and its
+# move, "Esci" and "Sì", status 0), and nothing written: not beside the program, not in the
+# registry, not in the user's folders. The screenshots stay in <build>/schermate-wine/.
 #   tests/windows/portatile_wine.sh BUILD_DIR
 set -euo pipefail
 here=$(dirname "$0")
@@ -11,6 +11,7 @@ source "$here/../e2e/lib.sh"
 source "$here/wine_lib.sh"
 
 begin_wine_run "$1"
+export LANG=de_DE.UTF-8 # a German Windows: the game's boxes say "Sì" and "No" all the same
 zip=$(ls "$BUILD"/trevalo-*-windows-x64.zip)
 stop_wine
 mkdir "$WORK/chiavetta"
