@@ -109,11 +109,11 @@ echo "win message: $BOX, HO VINTO #$colour beneath it"
 drive press OK
 wait_for_shot "the win message to close" "$work/4-dopo-vinto.png" no_box
 
-# "Esci": the question, centred too; Yes ends the program with code 0.
+# "Esci": the question, centred too; "Sì" ends the program with code 0.
 drive press Esci
 wait_for_shot "the exit question centred over the board" "$work/5-esci.png" centred_box
 echo "exit question: $BOX"
-drive press Yes
+drive press Sì # the game's Italian, whatever the desktop's language
 end=$((SECONDS + ${TREVALO_E2E_DEADLINE:-60}))
 while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
