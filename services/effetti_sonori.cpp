@@ -7,9 +7,11 @@
 namespace effetti {
 namespace {
 
-// The path is built afresh on each call, the program folder followed by the literal.
+// The path is built afresh on each call, the program folder followed by the literal. Where the
+// program folder is not known for certain there is no path: the default sound.
 void suona(const platform::Services& servizi, const char* literal) {
-    servizi.sound.play(servizi.programFolder() + QLatin1String(literal));
+    const QString cartella = servizi.programFolder();
+    servizi.sound.play(cartella.isEmpty() ? QString() : cartella + QLatin1String(literal));
 }
 
 } // namespace

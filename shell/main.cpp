@@ -1,7 +1,6 @@
 // The program: its options, the application, the one generator, and the sound library beside
 // the program.
 
-#include "platform/core/program_folder.h"
 #include "platform/core/random_source.h"
 #include "platform/widgets/graphical_desktop.h"
 #include "shell/lavagna.h"
@@ -24,6 +23,5 @@ int main(int argc, char** argv) {
         return *fine;
     }
     platform::UniformSource generatore;
-    return eseguiProgramma(generatore,
-                           platform::programFolder() + QStringLiteral("/" TREVALO_SOUND_LIBRARY));
+    return eseguiProgramma(generatore, QStringLiteral(TREVALO_SOUND_LIBRARY));
 }

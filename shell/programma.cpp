@@ -39,8 +39,10 @@ void preparaApplicazione(QApplication& app) {
     // denser screen shows the 32 x 32 pictures enlarged.
     const auto apriImmaginiDense = [&app](QScreen* schermo) {
         const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
-        const QString file = platform::programFolder() + QStringLiteral("/immagini-dense.rcc");
-        if (!aperte && schermo->devicePixelRatio() > 1.0 && QResource::registerResource(file)) {
+        const QString cartella = platform::programFolder();
+        const QString file = cartella + QStringLiteral("/immagini-dense.rcc");
+        if (!aperte && !cartella.isEmpty() && schermo->devicePixelRatio() > 1.0 &&
+            QResource::registerResource(file)) {
             // Closed with the application, so that nothing of it outlives the program's end.
             QObject::connect(&app, &QObject::destroyed,
                              [file] { QResource::unregisterResource(file); });
@@ -65,10 +67,13 @@ void preparaApplicazione(QApplication& app) {
 
 int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibrary) {
     preparaApplicazione(*qApp);
+    // The sound library beside the program; none where the program folder is not known.
+    const QString cartella = platform::programFolder();
     // Made in this order, they go in the opposite one when the program ends: the screens
     // first, then the sound player with the audio system, all before the application object.
     platform::ModalMessageBox messaggi;
-    platform::LibrarySoundPlayer suoni(soundLibrary);
+    platform::LibrarySoundPlayer suoni(
+        cartella.isEmpty() ? QString() : cartella + QLatin1Char('/') + soundLibrary);
     const platform::Services servizi{generatore, messaggi, suoni, &platform::programFolder,
                                      &platform::endProgram};
     platform::ScreenStack finestra;

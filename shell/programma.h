@@ -10,7 +10,8 @@ class RandomSource;
 
 // The program from its start to its end, in a QApplication already made: sets up the look, the
 // language of the message boxes and the layout's direction, the name and the icon; makes the
-// message box, the sound player (binding the sound library at soundLibrary at the first sound) and
+// message box, the sound player (binding the sound library soundLibrary, the file name of a
+// library beside the program, at the first sound) and
 // the one window; seeds the generator from the clock, once; shows the start screen and runs until
 // the program ends. Returns the exit code.
 int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibrary);

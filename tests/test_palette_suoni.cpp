@@ -199,9 +199,13 @@ void TestPaletteSuoni::percorsiDeiSuoni() {
     // At the root the folder text already ends in a separator: the path gets two in a row.
     banco.registro.cartella = "/";
     effetti::SuonoDado(banco.servizi);
-    QCOMPARE(banco.registro.eventi,
-             QStringList({"suono /giochi/trevalo/suoni/dado.wav",
-                          "suono /giochi/trevalo/suoni/vinto.wav", "suono //suoni/dado.wav"}));
+    // A program folder the system cannot name for certain: no path at all, so the default
+    // sound, never a file guessed from the root.
+    banco.registro.cartella.clear();
+    effetti::SuonoVittoria(banco.servizi);
+    QCOMPARE(banco.registro.eventi, QStringList({"suono /giochi/trevalo/suoni/dado.wav",
+                                                 "suono /giochi/trevalo/suoni/vinto.wav",
+                                                 "suono //suoni/dado.wav", "suono "}));
 }
 
 QTEST_GUILESS_MAIN(TestPaletteSuoni)

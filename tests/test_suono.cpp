@@ -4,6 +4,7 @@
 
 #include "onde_di_prova.h"
 #include "platform/audio/wave_file.h"
+#include "platform/core/program_folder.h"
 #include "platform/linux/pulse_sound_player.h"
 #include "platform/widgets/library_sound_player.h"
 
@@ -64,6 +65,8 @@ private slots:
     void suonoPredefinitoSeNonSuona();
     void unSuonoAllaVolta();
     void senzaLibreriaSiVaAvanti();
+    void senzaCartellaNessunaLibreria();
+    void cartellaDelProgramma();
     void laLibreriaSuonaLUltimaRichiesta();
     void libreriaVeraNonSiFerma();
 };
@@ -150,6 +153,24 @@ void TestSuono::senzaLibreriaSiVaAvanti() {
     lettore.play(QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav"));
     QCOMPARE(predefiniti, 2);
     QVERIFY(!caricata("libmancante"));
+}
+
+void TestSuono::senzaCartellaNessunaLibreria() {
+    // No library named (the program folder is not known for certain): nothing is looked for
+    // anywhere, and every sound is the default one.
+    int predefiniti = 0;
+    platform::LibrarySoundPlayer lettore(QString(), [&] { ++predefiniti; });
+    lettore.play(QString());
+    QTRY_COMPARE(predefiniti, 1);
+    lettore.play(QString());
+    QCOMPARE(predefiniti, 2);
+    QVERIFY(!caricata("trevalo_suono"));
+}
+
+void TestSuono::cartellaDelProgramma() {
+    // With /proc there, the program folder is the program file's own, as Qt finds it too.
+    QCOMPARE(platform::programFolder(), QCoreApplication::applicationDirPath());
+    QVERIFY(!platform::programFolder().isEmpty());
 }
 
 void TestSuono::laLibreriaSuonaLUltimaRichiesta() {

@@ -46,6 +46,10 @@ void LibrarySoundPlayer::play(const QString& path) {
 }
 
 void LibrarySoundPlayer::load() {
+    if (libraryFile_.isEmpty()) {
+        bind(nullptr); // no library to look for
+        return;
+    }
     loader_ = std::thread([this] {
         QLibrary library(libraryFile_);
         const auto create =

@@ -19,8 +19,9 @@ namespace platform {
 // sound is the default one.
 class LibrarySoundPlayer final : public SoundPlayer {
 public:
-    // libraryFile: the library's path, as QLibrary takes it; defaultSound: what plays instead
-    // where there is no library, by default the desktop's own beep.
+    // libraryFile: the library's path, as QLibrary takes it (empty: no library, every sound the
+    // default one); defaultSound: what plays instead where there is no library, by default the
+    // desktop's own beep.
     explicit LibrarySoundPlayer(QString libraryFile, std::function<void()> defaultSound = {});
     ~LibrarySoundPlayer() override;
     void play(const QString& path) override;

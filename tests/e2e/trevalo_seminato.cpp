@@ -3,7 +3,6 @@
 // the same dice each time its seed is given again.
 //   trevalo_seminato SEED
 
-#include "platform/core/program_folder.h"
 #include "platform/widgets/graphical_desktop.h"
 #include "shell/programma.h"
 #include "tests/driver/seme_fisso.h"
@@ -21,6 +20,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
-    return eseguiProgramma(generatore,
-                           platform::programFolder() + QStringLiteral("/" TREVALO_SOUND_LIBRARY));
+    return eseguiProgramma(generatore, QStringLiteral(TREVALO_SOUND_LIBRARY));
 }

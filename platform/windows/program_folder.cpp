@@ -1,3 +1,6 @@
+// The program folder on Windows: Qt asks the system for the program file itself
+// (GetModuleFileName), which never guesses.
+
 #include "platform/core/program_folder.h"
 
 #include <QCoreApplication>
