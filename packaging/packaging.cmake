@@ -11,8 +11,8 @@
 #   <prefix>/share/man/man6/trevalo.6.gz        the manual page, and in Italian under it/
 #   <prefix>/share/doc/trevalo/                 copyright and changelog
 #
-# The program finds its sounds through QCoreApplication::applicationDirPath(), which follows
-# the launcher link to the real program folder.
+# The program finds its sounds and its sound library in the folder of /proc/self/exe
+# (platform/linux/program_folder.cpp), which follows the launcher link to the real program.
 
 set(TREVALO_APP_ID org.example.trevalo)
 set(TREVALO_PROGRAM_DIR lib/trevalo)
