@@ -15,6 +15,10 @@ planted=$(realpath "$2")
 sound_library=$3 # the file name of the game's own sound library
 unset QT_QPA_PLATFORM
 no_session_bus
+# In the sanitizer build: the leak check at the end reads /proc, which this run hides, and does
+# not work under strace; the run's other checks stay. The sanitizers read their options from
+# /proc/self/environ, so the hidden /proc is given that one file (and not the program's file).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work=$(mktemp -d)
 pid=
@@ -47,7 +51,10 @@ export TREVALO_SEGNO_ESTRANEO=$work/caricata
 start_xvfb
 load_geometry "$exe"
 "${hide_proc[@]}" strace -f -e trace=%file -o "$work/files" -- bash -c \
-    'mount -t tmpfs none /proc && exec -a "$1" "$2" 1216' sh \
+    'mount -t tmpfs none /proc && mkdir /proc/self &&
+     printf "ASAN_OPTIONS=%s\0UBSAN_OPTIONS=%s\0" "$ASAN_OPTIONS" "${UBSAN_OPTIONS:-}" \
+         >/proc/self/environ &&
+     exec -a "$1" "$2" 1216' sh \
     "$work/preparata/$(basename "$exe")" "$exe" >"$work/log" 2>&1 &
 pid=$!
 open_board
