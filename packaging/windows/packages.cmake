@@ -15,19 +15,8 @@
 set(TREVALO_PORTABLE ${PROJECT_BINARY_DIR}/Trevalo)
 set(TREVALO_PACKAGE_NAME trevalo-${PROJECT_VERSION}-windows-x64)
 
-get_target_property(_qt_location Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(_qt_bin ${_qt_location} DIRECTORY)
-get_filename_component(_qt_prefix ${_qt_bin} DIRECTORY)
-set(_qt_libraries ${_qt_bin}/Qt6Core.dll ${_qt_bin}/Qt6Gui.dll ${_qt_bin}/Qt6Widgets.dll)
-set(_runtime_libraries "")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${_path}")
-        message(FATAL_ERROR "mingw-w64's ${dll} is not where its compiler says")
-    endif()
-    list(APPEND _runtime_libraries ${_path})
-endforeach()
+set(_qt_libraries ${TREVALO_QT_BIN}/Qt6Core.dll ${TREVALO_QT_BIN}/Qt6Gui.dll
+    ${TREVALO_QT_BIN}/Qt6Widgets.dll)
 # Qt's Italian texts come from Debian's package of Qt's translations, the same Qt release.
 find_file(TREVALO_QT_ITALIAN qtbase_it.qm PATHS /usr/share/qt6/translations
           NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
@@ -36,13 +25,13 @@ find_program(TREVALO_STRIP NAMES x86_64-w64-mingw32-strip REQUIRED)
 set(_texts
     LICENSE.txt=${PROJECT_SOURCE_DIR}/LICENSE
     copyright.txt=${PROJECT_SOURCE_DIR}/packaging/copyright
-    Qt-LGPL-3.0.txt=${_qt_prefix}/licenses/Qt-LGPL-3.0.txt
-    Qt-copyright.txt=${_qt_prefix}/licenses/Qt-copyright.txt)
+    Qt-LGPL-3.0.txt=${TREVALO_QT_PREFIX}/licenses/Qt-LGPL-3.0.txt
+    Qt-copyright.txt=${TREVALO_QT_PREFIX}/licenses/Qt-copyright.txt)
 set(_program_files $<TARGET_FILE:trevalo> $<TARGET_FILE:trevalo_suono>
     ${PROJECT_BINARY_DIR}/immagini-dense.rcc ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf)
 # (lists handed to the script with | between their items)
 string(REPLACE ";" "|" _program_arg "${_program_files}")
-string(REPLACE ";" "|" _libraries_arg "${_qt_libraries};${_runtime_libraries}")
+string(REPLACE ";" "|" _libraries_arg "${_qt_libraries};${TREVALO_RUNTIME_DLLS}")
 string(REPLACE ";" "|" _texts_arg "${_texts}")
 add_custom_target(trevalo_portable
     COMMAND ${CMAKE_COMMAND}
@@ -50,7 +39,7 @@ add_custom_target(trevalo_portable
             -DSTRIP=${TREVALO_STRIP}
             "-DPROGRAM_FILES=${_program_arg}"
             "-DLIBRARIES=${_libraries_arg}"
-            -DPLATFORM_PLUGIN=${_qt_prefix}/plugins/platforms/qwindows.dll
+            -DPLATFORM_PLUGIN=${TREVALO_QT_PREFIX}/plugins/platforms/qwindows.dll
             -DTRANSLATION=${TREVALO_QT_ITALIAN}
             -DSOUNDS=${PROJECT_SOURCE_DIR}/suoni
             "-DTEXTS=${_texts_arg}"

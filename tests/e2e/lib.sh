@@ -206,3 +206,28 @@ exit_with_yes() {
     wait "$game" || code=$?
     [ "$code" -eq 0 ] || { fail "exit code $code"; return 1; }
 }
+
+# The start of a run of the real program, for the scripts that want the common one: a real
+# window (no QT_QPA_PLATFORM), no session bus, a folder of the run's own (WORK) holding the
+# program's output (LOG), and an end that stops the game (PID, as the script started it) and the
+# X server and removes WORK. Defines fail: it reports, keeps a screenshot in FAIL_SHOT where that
+# is set, prints the program's output and exits.
+begin_run() {
+    unset QT_QPA_PLATFORM
+    no_session_bus
+    WORK=$(mktemp -d)
+    LOG=$WORK/log
+    PID=
+    trap end_run EXIT
+    fail() {
+        echo "FAIL: $*" >&2
+        [ -z "${FAIL_SHOT:-}" ] || import -window root "$FAIL_SHOT" || true
+        cat "$LOG" >&2 2>/dev/null || true
+        exit 1
+    }
+}
+end_run() {
+    [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$WORK"
+}

@@ -10,29 +10,14 @@ source "$(dirname "$0")/lib.sh"
 exe=$(realpath "$1")
 shots=$2
 mkdir -p "$shots"
-unset QT_QPA_PLATFORM
-no_session_bus
-
-log=$(mktemp)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -f "$log"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$shots/failure.png" || true
-    cat "$log" >&2
-    exit 1
-}
+begin_run
+FAIL_SHOT=$shots/failure.png
 
 start_xvfb
 load_geometry "$exe"
 for lang in it_IT de_DE ar_EG; do
-    env LANG="$lang.UTF-8" LANGUAGE= LC_ALL= LC_MESSAGES= "$exe" 1216 >"$log" 2>&1 &
-    pid=$!
+    env LANG="$lang.UTF-8" LANGUAGE= LC_ALL= LC_MESSAGES= "$exe" 1216 >"$LOG" 2>&1 &
+    PID=$!
     open_board
     sleep 0.3 # the whole board painted
     import -window root "$shots/$lang-tavola.png"
@@ -42,9 +27,9 @@ for lang in it_IT de_DE ar_EG; do
     sleep 0.3
     import -window root "$shots/$lang-esci.png"
     xdotool key Return
-    wait_for "the game to end" has_ended "$pid"
-    wait "$pid" || fail "exit code $? on a $lang desktop"
-    pid=
+    wait_for "the game to end" has_ended "$PID"
+    wait "$PID" || fail "exit code $? on a $lang desktop"
+    PID=
     if [ "$lang" != it_IT ]; then
         for screen in tavola esci; do
             cmp -s <(convert "$shots/it_IT-$screen.png" rgb:-) \

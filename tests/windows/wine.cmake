@@ -1,24 +1,10 @@
 # The test programs of the Windows build run under Wine: CTest starts each through
-# under_wine (from under_wine.sh.in), which finds Qt's and the compiler's libraries, hands the tests' QT_ variables
-# on (Wine keeps those of its own environment to itself) and gives the offscreen platform its
-# fonts. Every test needs the build's Wine prefix, which the test wine_prefix makes first.
+# under_wine (from under_wine.sh.in), which finds Qt's and the compiler's libraries, hands the
+# tests' QT_ variables on (Wine keeps those of its own environment to itself) and gives the
+# offscreen platform its fonts. Every test needs the build's Wine prefix, which the test wine_prefix makes first.
 
 find_program(TREVALO_WINE NAMES wine64 wine REQUIRED)
 # The folders that hold the libraries the programs load: Qt's, and the C++ runtime of mingw-w64.
-get_target_property(_qtcore Qt6::Core IMPORTED_LOCATION_RELEASE)
-if(NOT _qtcore)
-    get_target_property(_qtcore Qt6::Core LOCATION)
-endif()
-get_filename_component(TREVALO_QT_BIN "${_qtcore}" DIRECTORY)
-set(TREVALO_RUNTIME_DLLS "")
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE _path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${_path}" OR NOT EXISTS "${_path}")
-        message(FATAL_ERROR "mingw-w64's ${dll} is not where its compiler says")
-    endif()
-    list(APPEND TREVALO_RUNTIME_DLLS ${_path})
-endforeach()
 set(_dll_dirs ${TREVALO_QT_BIN})
 foreach(dll IN LISTS TREVALO_RUNTIME_DLLS)
     get_filename_component(_dir ${dll} DIRECTORY)
