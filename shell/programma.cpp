@@ -38,11 +38,13 @@ void preparaApplicazione(QApplication& app) {
     // denser than 100 %: opening them costs half a megabyte of resident memory. Without them a
     // denser screen shows the 32 x 32 pictures enlarged.
     const auto apriImmaginiDense = [&app](QScreen* schermo) {
-        const bool aperte = QFile::exists(QStringLiteral(":/icone/64/dado.png"));
+        if (schermo->devicePixelRatio() <= 1.0 ||
+            QFile::exists(QStringLiteral(":/icone/64/dado.png"))) {
+            return; // not wanted, or open already
+        }
         const QString cartella = platform::programFolder();
         const QString file = cartella + QStringLiteral("/immagini-dense.rcc");
-        if (!aperte && !cartella.isEmpty() && schermo->devicePixelRatio() > 1.0 &&
-            QResource::registerResource(file)) {
+        if (!cartella.isEmpty() && QResource::registerResource(file)) {
             // Closed with the application, so that nothing of it outlives the program's end.
             QObject::connect(&app, &QObject::destroyed,
                              [file] { QResource::unregisterResource(file); });
