@@ -105,6 +105,8 @@ private slots:
     void nitideAOgniDensita_data();
     void nitideAOgniDensita();
     void semaforoChiaroSoloNellaTinta();
+    void dadoComeDescritto();
+    void iconeInstallateComeIlDado();
     void suoni_data();
     void suoni();
 };
@@ -236,6 +238,112 @@ void TestImmaginiSuoni::semaforoChiaroSoloNellaTinta() {
         }
     }
     QVERIFY(diversi > 20);
+}
+
+void TestImmaginiSuoni::dadoComeDescritto() {
+    // The start screen's die: a white face showing three, a one-pixel black border all round,
+    // three round navy pips from the lower left corner to the upper right, nothing transparent.
+    const QImage dado =
+        immagineDado().forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(dado.size(), QSize(32, 32));
+    for (int i = 0; i < 32; ++i) {
+        for (const QPoint p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)}) {
+            QVERIFY2(dado.pixel(p) == qRgb(0, 0, 0),
+                     qPrintable(QString("border pixel %1,%2").arg(p.x()).arg(p.y())));
+        }
+    }
+    // The pips: the blue pixels (navy, and any glint on it), gathered by 4-connection.
+    const auto blu = [&dado](QPoint q) {
+        const QRgb c = dado.pixel(q);
+        return qBlue(c) > qRed(c) + 60 && qBlue(c) > qGreen(c) + 60;
+    };
+    QList<QList<QPoint>> pips;
+    QSet<int> visti;
+    int bianchi = 0;
+    for (int y = 1; y < 31; ++y) {
+        for (int x = 1; x < 31; ++x) {
+            QVERIFY(qAlpha(dado.pixel(x, y)) == 255);
+            bianchi += dado.pixel(x, y) == qRgb(255, 255, 255);
+            if (!blu(QPoint(x, y)) || visti.contains(y * 32 + x)) {
+                continue;
+            }
+            QList<QPoint> pip, daVedere = {QPoint(x, y)};
+            visti.insert(y * 32 + x);
+            while (!daVedere.isEmpty()) {
+                const QPoint q = daVedere.takeLast();
+                pip << q;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (dado.rect().contains(n) && blu(n) && !visti.contains(n.y() * 32 + n.x())) {
+                        visti.insert(n.y() * 32 + n.x());
+                        daVedere << n;
+                    }
+                }
+            }
+            pips << pip;
+        }
+    }
+    QVERIFY2(bianchi > 30 * 30 / 2, qPrintable(QString("%1 white pixels").arg(bianchi)));
+    QCOMPARE(pips.size(), 3);
+    QList<QPointF> centri;
+    for (const QList<QPoint>& pip : pips) {
+        QRect box;
+        QPointF somma;
+        int navy = 0;
+        for (const QPoint q : pip) {
+            box |= QRect(q, QSize(1, 1));
+            somma += q;
+            navy += (dado.pixel(q) & 0xFFFFFF) == 0x000080;
+        }
+        QVERIFY2(navy * 4 > int(pip.size()) * 3, "the pips are navy");
+        // Round: as wide as tall, and filling about as much of its box as a disc does.
+        QVERIFY2(std::abs(box.width() - box.height()) <= 1 && box.width() >= 5,
+                 qPrintable(QString("pip %1 x %2").arg(box.width()).arg(box.height())));
+        const double pieno = double(pip.size()) / (box.width() * box.height());
+        QVERIFY2(pieno > 0.6 && pieno < 0.9, qPrintable(QString::number(pieno)));
+        centri << somma / double(pip.size());
+    }
+    std::sort(centri.begin(), centri.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    for (const QPointF& c : centri) {
+        QVERIFY2(std::abs(c.x() + c.y() - 31) < 2.5,
+                 qPrintable(QString("pip at %1,%2").arg(c.x()).arg(c.y()))); // on the diagonal
+    }
+    QVERIFY(centri[0].x() < 10 && centri[0].y() > 21); // lower left
+    QVERIFY(std::abs(centri[1].x() - 15.5) < 2.5);     // centre
+    QVERIFY(centri[2].x() > 21 && centri[2].y() < 10); // upper right
+}
+
+void TestImmaginiSuoni::iconeInstallateComeIlDado() {
+    // The program's icons that the package installs are rendered from the same die: at 32
+    // pixels the very icon of the start screen, and larger ones that look like it brought down
+    // (an icon left from an earlier die fails here).
+    const QImage dado =
+        immagineDado().forDensity(1).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (const int lato : {32, 48, 64, 128, 256}) {
+        const QString file =
+            QStringLiteral(TREVALO_SOURCE_DIR "/packaging/icons/dado-%1.png").arg(lato);
+        const QImage icona(file);
+        QVERIFY2(icona.size() == QSize(lato, lato), qPrintable(file));
+        const QImage piccola = icona.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                   .convertToFormat(QImage::Format_ARGB32);
+        if (lato == 32) {
+            QCOMPARE(piccola, dado);
+            continue;
+        }
+        long scarto = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = dado.pixel(x, y), b = piccola.pixel(x, y);
+                scarto += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
+            }
+        }
+        // Drawn on the pixel grid, a whole multiple of 32 comes down to the icon itself.
+        const long limite = lato % 32 == 0 ? 5 : 45;
+        QVERIFY2(scarto / (32 * 32) < limite,
+                 qPrintable(QString("%1 differs from the die by %2").arg(file).arg(scarto / 1024)));
+    }
 }
 
 void TestImmaginiSuoni::suoni_data() {
