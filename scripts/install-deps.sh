@@ -14,6 +14,9 @@ packages=(
   # tests: a real X server for the end-to-end run, and a private sound server whose output
   # plays into nothing, to hear the game's sounds play and stop
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
+  # the WAV reader fuzzed (tests/fuzz): clang, and the compiler-rt package of that clang's
+  # version (libclang-rt-dev names it), which holds libFuzzer (libclang_rt.fuzzer)
+  clang libclang-rt-dev
   # the Debian package and its checks: dpkg-shlibdeps, lintian, the desktop entry and metainfo
   # validators, the manual pages, and the install test's trace of the files the game looks for
   dpkg-dev lintian desktop-file-utils appstream man-db gzip strace procps

@@ -23,7 +23,10 @@ std::optional<Wave> readWave(const QString& path) {
     if (!file) {
         return std::nullopt;
     }
-    const QByteArray& bytes = *file;
+    return parseWave(*file);
+}
+
+std::optional<Wave> parseWave(const QByteArray& bytes) {
     const char* d = bytes.constData();
     const qsizetype size = bytes.size();
     if (size < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {

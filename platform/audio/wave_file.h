@@ -25,6 +25,9 @@ constexpr qint64 LargestWaveFile = 16 * 1024 * 1024;
 // it takes the file's place while the file is opened), or a file larger than LargestWaveFile.
 std::optional<Wave> readWave(const QString& path);
 
+// What readWave makes of a file's bytes, read whole (tests/fuzz feeds it arbitrary ones).
+std::optional<Wave> parseWave(const QByteArray& bytes);
+
 } // namespace platform
 
 namespace platform {
