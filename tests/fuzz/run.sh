@@ -35,8 +35,10 @@ build=$(cd "$(dirname "$fuzzer")/../.." && pwd)
 crashes=$build/crash-wave
 mkdir -p "$crashes"
 
-# libFuzzer writes the inputs it finds into the first folder and only reads the seeds.
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0
+# No input outlives its run, so AddressSanitizer's store of freed memory, kept to catch a late
+# use, needs no more than a few inputs' worth: at its default 256 MB the process grows to 1 GB
+# in ten minutes, at 16 MB it stays near 100 MB.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "fuzz: the waveform reader, seed $seed, $seconds s (replay: $replay)"
 fuzz() {
@@ -45,6 +47,7 @@ fuzz() {
         "$corpus" "$here/seeds" 2>&1
 }
 # The short run speaks only when it fails; the long one shows libFuzzer's progress as it goes.
+# libFuzzer writes the inputs it finds into the first folder and only reads the seeds.
 set +e
 if [ -n "$fresh" ]; then
     fuzz >"$log"
@@ -64,5 +67,6 @@ if [ $code -ne 0 ]; then
 fi
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+peak=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
 edges=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | sed 's/cov: //')
-echo "fuzz: $runs inputs ($rate a second), $edges edges covered, $(find "$corpus" -type f | wc -l) inputs in the corpus, no crash"
+echo "fuzz: $runs inputs ($rate a second), $edges edges covered, $(find "$corpus" -type f | wc -l) inputs in the corpus, at most $peak MB, no crash"
