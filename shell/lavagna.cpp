@@ -10,21 +10,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-// Whether a side of the screen of `lato` pixels is covered at the factor altroLato / n, which
-// makes the other side exactly n logical pixels. Qt rounds the screen's size in logical pixels
-// to the nearest whole one: a side rounded down leaves its last column or row of pixels
-// unpainted, a side rounded up only goes a fraction of a pixel past the edge.
+// Whether a side of the screen of `lato` pixels comes back whole at the factor altroLato / n,
+// which makes the other side exactly n logical pixels. Qt rounds the screen's size in logical
+// pixels to the nearest whole one, and a window of that size back to the nearest whole pixel:
+// the round trip must land on `lato` itself. One pixel short leaves the screen's last column or
+// row unpainted; one pixel over makes the window wider (or taller) than the screen. The side's
+// logical size must not fall on a half either, where the rounding could go both ways.
 bool copre(qint64 lato, qint64 altroLato, qint64 n) {
     const qint64 resto = lato * n % altroLato; // lato / (altroLato / n), in altroLato-ths
-    return resto == 0 || 2 * resto > altroLato;
+    if (2 * resto == altroLato) {
+        return false;
+    }
+    const qint64 logici = (2 * lato * n + altroLato) / (2 * altroLato); // rounded
+    return 2 * std::abs(logici * altroLato - lato * n) < n;             // back within half a pixel
 }
 
-// The largest factor altroLato / n, not above massimo, at which `lato` is covered; 0 if none
-// comes within a few steps.
+// The largest factor altroLato / n, not above massimo, at which `lato` comes back whole; 0 if
+// none comes within a few steps.
 double coprente(int lato, int altroLato, double massimo) {
     const qint64 primo = std::max<qint64>(1, qint64(std::ceil(altroLato / massimo - 1e-9)));
     for (qint64 n = primo; n < primo + 64; ++n) {

@@ -8,9 +8,10 @@
 // pixels: the board stays at the top left, only bigger.
 
 // The factor by which a design area of `progetto` logical pixels fits whole on a screen of
-// `schermo` pixels, as large as it can be while the screen, in logical pixels, still covers every
-// pixel: one side of it a whole number of logical pixels, the other one rounding up. Above 1 on
-// a larger screen, below 1 on a smaller one; 1 where either size is empty.
+// `schermo` pixels, as large as it can be while a window of the screen's size in logical pixels,
+// as Qt rounds them, comes back to exactly the screen's pixels: no wider or taller than the
+// screen, and not a pixel short of it. One side of it is a whole number of logical pixels. Above
+// 1 on a larger screen, below 1 on a smaller one; 1 where either size is empty.
 double fattoreLavagna(QSize schermo, QSize progetto);
 
 // Before the program's application is made: measures the primary screen and the height of the

@@ -51,21 +51,23 @@ private slots:
 void TestLavagna::fattore_data() {
     QTest::addColumn<QSize>("schermo");
     QTest::addColumn<double>("atteso");
-    // The height decides on a wide screen: the design's 478 rows in the screen's 1080.
-    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080.0 / 478;
-    QTest::newRow("3840x2160") << QSize(3840, 2160) << 2160.0 / 478;
-    // The width decides, but at 1024 / 638 the 768 rows would come to 478.5 logical ones and
-    // at 768 / 478 the width would round down: one row more, and 638.67 logical columns.
-    QTest::newRow("1024x768") << QSize(1024, 768) << 768.0 / 479;
-    // Upright: 1134.2 logical rows at 1080 / 638 would lose the last row of pixels.
-    QTest::newRow("1080x1920, upright") << QSize(1080, 1920) << 1080.0 / 639;
+    // The factor is the largest at which the screen, in logical pixels as Qt rounds them, comes
+    // back to exactly its own pixels. On a wide screen the width is the whole side: at 1080 /
+    // 478, the largest that fits, 849.78 logical columns would round up to 850, a window of
+    // 1921 pixels.
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1920.0 / 850;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 3840.0 / 855;
+    // At 768 / 479 the 638.67 logical columns would come back as 1025 pixels.
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1024.0 / 639;
+    // Upright: 1134.2 logical rows come back as 1919.6, the screen's 1920.
+    QTest::newRow("1080x1920, upright") << QSize(1080, 1920) << 1080.0 / 638;
     QTest::newRow("smaller than the design") << QSize(600, 400) << 400.0 / 478;
     QTest::newRow("exactly twice the design") << Progetto * 2 << 2.0;
     QTest::newRow("exactly the design") << Progetto << 1.0;
-    // 850.18 logical columns at 768 / 478: one row more.
-    QTest::newRow("1366x768") << QSize(1366, 768) << 768.0 / 479;
-    // 5:4, the width decides: 511 logical rows, 638.75 columns.
-    QTest::newRow("1280x1024") << QSize(1280, 1024) << 1024.0 / 511;
+    QTest::newRow("1366x768") << QSize(1366, 768) << 768.0 / 478;
+    // 5:4, the width decides: 511.2 logical rows, 638.75 columns.
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << 1280.0 / 639;
+    QTest::newRow("2048x1536") << QSize(2048, 1536) << 1536.0 / 480;
 }
 
 void TestLavagna::fattore() {
@@ -78,9 +80,11 @@ void TestLavagna::fattore() {
     QVERIFY(occupato.width() <= schermo.width() && occupato.height() <= schermo.height());
     QVERIFY(occupato.width() >= 0.99 * schermo.width() ||
             occupato.height() >= 0.99 * schermo.height());
-    // The screen in logical pixels, rounded as Qt rounds it, covers every pixel of it.
-    QVERIFY(qRound(schermo.width() / f) * f >= schermo.width() - 1e-9);
-    QVERIFY(qRound(schermo.height() / f) * f >= schermo.height() - 1e-9);
+    // A window of the screen's size in logical pixels, rounded as Qt rounds it, is exactly the
+    // screen again in pixels: not one column or row past it, nor one short.
+    QCOMPARE(
+        QSize(qRound(qRound(schermo.width() / f) * f), qRound(qRound(schermo.height() / f) * f)),
+        schermo);
     // No screen, or no design: nothing is scaled.
     QCOMPARE(fattoreLavagna(QSize(), Progetto), 1.0);
     QCOMPARE(fattoreLavagna(schermo, QSize(0, 0)), 1.0);

@@ -4,8 +4,9 @@
 # that names it. At each size the default start keeps the design positions (the board at the
 # top left, as the other runs find it); with --lavagna the start screen, the board, its menu bar
 # and the message boxes are enlarged by one factor, the board's design area fills the screen as
-# far as it fits, every pixel of the screen is the game's, a click on an enlarged square moves
-# a token, and a click on "Esci", then on Yes, ends the program with 0.
+# far as it fits, the window is exactly the screen and every pixel of it is the game's, a click
+# on an enlarged square moves a token, and a click on "Esci", then on Yes, ends the program
+# with 0.
 #   tests/e2e/lavagna.sh path/to/trevalo [folder for the screenshots]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -48,6 +49,14 @@ box_geometry() {
     w=$(xdotool search --onlyvisible --name '^Trevalo$' | tail -n 1)
     eval "$(xdotool getwindowgeometry --shell "$w" |
         sed -n 's/^X=/BOX_X=/p; s/^Y=/BOX_Y=/p; s/^WIDTH=/BOX_W=/p; s/^HEIGHT=/BOX_H=/p')"
+}
+
+# The size of the program's one window, as WIDTHxHEIGHT.
+window_size() {
+    local w
+    w=$(xdotool search --onlyvisible --name '^Trevalo$' | head -n 1)
+    xdotool getwindowgeometry --shell "$w" |
+        awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }'
 }
 
 # The screen's last column and row are the game's: a logical screen rounded down by Qt would
@@ -123,6 +132,11 @@ for size in 1920x1080 1024x768; do
     sleep 0.3
     shot avvio
     every_pixel_painted
+    # The window is the screen: Qt rounds the screen's size to whole logical pixels and the
+    # window's back to whole pixels, and at the wrong factor the round trip comes out a pixel
+    # wider or taller than the screen.
+    window=$(window_size)
+    [ "$window" = "$size" ] || fail "the window is $window on a screen of $size"
     # "Avvio", where only the enlarged start screen has it.
     click "$(at "${GEO[AVVIO_CX]}")" "$(at "${GEO[AVVIO_CY]}")"
 
@@ -172,7 +186,7 @@ for size in 1920x1080 1024x768; do
     done
     [ "$coloured" -eq 1 ] || fail "$coloured coloured squares after the move, not 1"
     shot tavola
-    echo "$size --lavagna: factor about $F, menu bar $big_menu px, start box ${width} px, a token moved"
+    echo "$size --lavagna: window $window, factor about $F, menu bar $big_menu px, start box ${width} px, a token moved"
 
     # "Informazioni": the same box, enlarged by the same factor.
     click "$(at "${GEO[MENU_INFORMAZIONI_CX]}")" "$(at "$MENU / 2")"
