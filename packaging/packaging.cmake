@@ -5,7 +5,7 @@
 #   <prefix>/lib/trevalo/libtrevalo_suono.so    its audio code, loaded at the first sound
 #   <prefix>/lib/trevalo/immagini-dense.rcc     its pictures for denser screens
 #   <prefix>/games/trevalo                      launcher: relative link to ../lib/trevalo/trevalo
-#   <prefix>/share/applications/<id>.desktop    menu entry
+#   <prefix>/share/applications/<id>.desktop    menu entry, naming <prefix>/games/trevalo
 #   <prefix>/share/metainfo/<id>.metainfo.xml   software-centre description
 #   <prefix>/share/icons/hicolor/.../<id>.png   the die, at each size, and <id>.svg
 #   <prefix>/share/man/man6/trevalo.6.gz        the manual page, and in Italian under it/
@@ -30,7 +30,13 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 file(CREATE_LINK ../${TREVALO_PROGRAM_DIR}/trevalo ${_trevalo_launcher} SYMBOLIC)
 install(FILES ${_trevalo_launcher} DESTINATION games)
 
-install(FILES packaging/${TREVALO_APP_ID}.desktop DESTINATION share/applications)
+# The menu entry, written as it is installed: its Exec keys name the command by its full path
+# under the prefix installed to (packaging/voce_di_menu.cmake).
+set(_trevalo_voce ${CMAKE_CURRENT_BINARY_DIR}/packaging/${TREVALO_APP_ID}.desktop)
+install(CODE "set(TREVALO_VOCE_MODELLO \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/${TREVALO_APP_ID}.desktop.in\")
+    set(TREVALO_VOCE \"${_trevalo_voce}\")")
+install(SCRIPT packaging/voce_di_menu.cmake)
+install(FILES ${_trevalo_voce} DESTINATION share/applications)
 install(FILES packaging/${TREVALO_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size 16 24 32 48 64 128 256)
     install(FILES packaging/icons/dado-${size}.png

@@ -20,6 +20,8 @@ packages=(
   # the Debian package and its checks: dpkg-shlibdeps, lintian, the desktop entry and metainfo
   # validators, the manual pages, and the install test's trace of the files the game looks for
   dpkg-dev lintian desktop-file-utils appstream man-db gzip strace procps
+  # the menu entry started as a desktop starts it (GLib's gio launch)
+  libglib2.0-bin
   # the game read from outside as a screen reader reads it: a private session bus, the
   # accessibility bus, and Debian's python3 with its AT-SPI binding
   dbus at-spi2-core python3 python3-pyatspi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the game into a staging root, starts it through the launcher link on a private X
-# server, clicks "Avvio" and then "Lancia i dadi", and checks that the dice sound is looked for
-# in the installed program folder (followed through the link), not beside the link.
+# Installs the game into a prefix of its own, starts it from its menu entry as a desktop does
+# (GLib's gio launch), with a PATH that lacks the games folder, on a private X server, clicks
+# "Avvio" and then "Lancia i dadi", and checks that the dice sound is looked for in the
+# installed program folder (followed through the launcher link), not beside the link.
 #
 # Usage: test_install.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
@@ -28,7 +29,7 @@ fail() {
     exit 1
 }
 
-DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log"
+cmake --install "$build" --prefix "$stage/usr" >"$work/install.log"
 
 program=$stage/usr/lib/trevalo/trevalo
 launcher=$stage/usr/games/trevalo
@@ -40,13 +41,19 @@ launcher=$stage/usr/games/trevalo
     fail "launcher points to '$(readlink "$launcher")', not ../lib/trevalo/trevalo"
 [ "$(readlink -f "$launcher")" = "$(readlink -f "$program")" ] || fail "launcher does not reach the program"
 
+# The menu entry names the launcher by its full path in the prefix, in both its Exec keys.
+entry=$stage/usr/share/applications/org.example.trevalo.desktop
+[ "$(sed -n 's/^Exec=//p' "$entry")" = "$launcher"$'\n'"$launcher --lavagna" ] ||
+    fail "the entry's commands are not $launcher: $(grep '^Exec=' "$entry" | tr '\n' ' ')"
+
 source "$2/tests/e2e/lib.sh"
 tracer_pid=
 cleanup() {
     local game
     if [ -n "$tracer_pid" ]; then
-        # strace only detaches when it is stopped: end the game itself first.
-        for game in $(pgrep -P "$tracer_pid" || true); do
+        # strace only detaches when it is stopped: end the game itself first. gio has started
+        # it and gone, so it is found by its command line, the entry's.
+        for game in $(pgrep -x -f "$launcher" || true); do
             kill -KILL "$game" 2>/dev/null || true
         done
         kill "$tracer_pid" 2>/dev/null || true
@@ -64,8 +71,9 @@ unset WAYLAND_DISPLAY
 no_session_bus
 export QT_QPA_PLATFORM=xcb
 
+# The PATH of a session that lacks the games folder: the entry must start the game all the same.
 strace -f -qq -e trace=openat,open,stat,statx,access,newfstatat,lstat -e signal=none \
-    -o "$trace" "$launcher" >"$work/game.log" 2>&1 &
+    -o "$trace" env PATH=/usr/bin:/bin gio launch "$entry" >"$work/game.log" 2>&1 &
 tracer_pid=$!
 
 wanted=$stage/usr/lib/trevalo/suoni/dado.wav
@@ -81,10 +89,10 @@ roll_dice
 wait_for "the dice sound to be looked for at $wanted" looked_for_dice_sound
 grep -qF "\"$library\"" "$trace" ||
     fail "the sound library was not loaded from beside the installed program"
-kill -0 "$tracer_pid" 2>/dev/null || fail "the game stopped after the roll"
+pgrep -x -f "$launcher" >/dev/null || fail "the game stopped after the roll"
 
 # Nowhere else: not beside the launcher link, not in the build folder.
 if grep -E 'suoni/dado\.wav' "$trace" | grep -v -F "\"$wanted\"" >&2; then
     fail "the dice sound was also looked for elsewhere"
 fi
-echo "ok: the installed game, started through $launcher, looks for $wanted"
+echo "ok: the installed game, started from its menu entry through $launcher, looks for $wanted"

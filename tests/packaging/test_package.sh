@@ -142,7 +142,7 @@ Actions=lavagna;
 Categories=Education;Game;KidsGame;
 Comment=Race two tokens along a path of pictures by adding and subtracting small numbers
 Comment[it]=Due pedine in gara lungo un percorso di figure, contando con addizioni e sottrazioni
-Exec=trevalo
+Exec=/usr/games/trevalo
 GenericName=Addition and subtraction race
 GenericName[it]=Gara di addizioni e sottrazioni
 Icon=$id
@@ -155,7 +155,7 @@ StartupWMClass=trevalo
 Terminal=false
 Type=Application
 [Desktop Action lavagna]
-Exec=trevalo --lavagna
+Exec=/usr/games/trevalo --lavagna
 Name=Whiteboard
 Name[it]=Lavagna
 ENTRY
@@ -174,7 +174,8 @@ fi
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
 grep -qF "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
-grep -qF "<binary>$(entry Exec)</binary>" "$metainfo" || fail "metainfo does not provide the Exec binary"
+grep -qF "<binary>$(basename "$(entry Exec)")</binary>" "$metainfo" ||
+    fail "metainfo does not provide the Exec binary"
 
 # Each PNG icon must really have the size of the folder it is installed in.
 for png in "$root"/usr/share/icons/hicolor/*x*/apps/"$id".png; do
