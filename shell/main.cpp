@@ -2,6 +2,7 @@
 // the program.
 
 #include "platform/core/random_source.h"
+#include "platform/core/runtime_folder.h"
 #include "platform/widgets/graphical_desktop.h"
 #include "shell/lavagna.h"
 #include "shell/programma.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (riga.aiuto) {
         return mostraUso(); // no display needed
     }
+    platform::keepQtFromMakingARuntimeFolder(); // before anything of Qt's asks for one
     platform::requireGraphicalDesktop(argc, argv);
     if (riga.lavagna) {
         ingrandisciPerLaLavagna(argc, argv); // before the application: Qt reads its scale once

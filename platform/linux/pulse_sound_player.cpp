@@ -214,11 +214,3 @@ void PulseSoundPlayer::stop() {
 }
 
 } // namespace platform
-
-namespace platform {
-
-std::unique_ptr<SoundPlayer> systemSoundPlayer(std::function<void()> defaultSound) {
-    return std::make_unique<PulseSoundPlayer>(std::move(defaultSound));
-}
-
-} // namespace platform

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # The real program in damaged surroundings: sound files missing, empty, cut, garbage, a folder,
 # a pipe, huge or unreadable; no audio device (the normal case here); a read-only or missing
-# home; the C and Italian locales. In each, a short game: a board, a roll and its move, a win
-# claim that is refused, "Nuovo", "Esci" and Yes. The game must stay playable, show no message
-# of its own, end with code 0 (and a silent sanitizer) and write no file.
+# home; the C and Italian locales; no runtime folder (XDG_RUNTIME_DIR unset, with the temporary
+# folder given or not) and one that is not private (mode 755). In each, a short game: a board, a
+# roll and its move, a win claim that is refused, "Nuovo", "Esci" and Yes. The game must stay
+# playable, show no message of its own, end with code 0 (and a silent sanitizer) and write no
+# file: not in the temporary folder, not in the home, and not in a runtime folder that is not
+# private.
 #   tests/e2e/guasti_ambiente.sh BUILD_DIR [case...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -17,7 +20,7 @@ cases=("$@")
 if [ ${#cases[@]} -eq 0 ]; then
     cases=(normal no-sounds-folder dice-empty dice-cut dice-garbage dice-folder dice-pipe
            dice-100MB dice-unreadable victory-empty read-only-home missing-home lang-C
-           lang-it_IT)
+           lang-it_IT no-runtime-folder no-runtime-folder-tmpdir runtime-folder-755)
 fi
 
 # Where the game is not the superuser, unreadable and read-only mean what they say.
@@ -60,22 +63,33 @@ fail() {
     return 1
 }
 
-# The files the game opened for writing, or created, renamed or removed, outside the devices
-# and the runtime folder that the desktop gives every program (where the audio system and the
-# X libraries keep their sockets).
+# The files the game opened for writing, or created, linked, renamed or removed, outside the
+# devices and the runtime folder that the desktop gives every program (where the audio system
+# and the X libraries keep their sockets), when it gives one: none is given as "".
 writes() {
     local trace=$1 runtime=$2
-    grep -E 'open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)|(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|creat|truncate)\(' "$trace" |
+    grep -E 'open(at)?\(.*(O_WRONLY|O_RDWR|O_CREAT)|(mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|creat|truncate|symlink|symlinkat|link|linkat)\(' "$trace" |
         grep -v ' = -1 ' |
-        grep -vE '"/(dev|proc|sys)/' | grep -vF "\"$runtime" || true
+        grep -vE '"/(dev|proc|sys)/' | { if [ -n "$runtime" ]; then grep -vF "\"$runtime"; else cat; fi; } || true
+}
+
+# Everything under the given folders, with sizes and times, to compare before and after.
+listing() {
+    local d
+    for d in "$@"; do
+        [ -d "$d" ] && (cd "$d" && find . -printf '%p %y %s %T@\n' 2>/dev/null | sort)
+    done
+    return 0
 }
 
 play_case() {
     local name=$1 dir=$work/$1
-    mkdir -p "$dir/gioco" "$dir/runtime"
+    mkdir -p "$dir/gioco" "$dir/runtime" "$dir/tmp"
     cp "$build/trevalo" "$build/libtrevalo_suono.so" "$dir/gioco/"
     cp -r "$build/suoni" "$dir/gioco/"
     local home=$dir/home lang=${LANG:-C.UTF-8} dice=$dir/gioco/suoni/dado.wav
+    # The runtime folder the desktop gives, private where it is to be left out of the check.
+    local runtime=(XDG_RUNTIME_DIR="$dir/runtime") runtime_mode=700 private_runtime=$dir/runtime
     mkdir -p "$home"
     case $name in
     no-sounds-folder) rm -r "$dir/gioco/suoni" ;;
@@ -91,6 +105,9 @@ play_case() {
     missing-home) home=$dir/no-such-home ;;
     lang-C) lang=C ;;
     lang-it_IT) lang=it_IT.UTF-8 ;;
+    no-runtime-folder) runtime=() private_runtime= ;;
+    no-runtime-folder-tmpdir) runtime=(TMPDIR="$dir/tmp") private_runtime= ;;
+    runtime-folder-755) runtime+=(TMPDIR="$dir/tmp") runtime_mode=755 private_runtime= ;;
     esac
     chmod -R a+rX "$dir/gioco"
     [ "$name" = dice-unreadable ] && chmod 000 "$dice"
@@ -98,14 +115,20 @@ play_case() {
         chown "$user" "$dir/runtime"
         [ -d "$home" ] && [ "$name" != read-only-home ] && chown "$user" "$home"
     fi
-    chmod 700 "$dir/runtime"
-    local before
+    chmod "$runtime_mode" "$dir/runtime"
+    chown "$user" "$dir/tmp"
+    # What the game may not change: its folder; the home and the temporary folder, and the
+    # runtime folder where it is not a private one.
+    local before surroundings watched=("$home" "$dir/tmp")
+    [ -z "$private_runtime" ] && watched+=("$dir/runtime")
     before=$(cd "$dir/gioco" && find . -printf '%p %s %T@\n' 2>/dev/null | sort)
+    surroundings=$(listing "${watched[@]}")
 
     current=$name
-    strace -f -qq -o "$dir/trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate \
+    strace -f -qq -o "$dir/trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,symlink,symlinkat,link,linkat \
         "${as_user[@]}" env -i DISPLAY="$DISPLAY" HOME="$home" LANG="$lang" LC_ALL="$lang" \
-        XDG_RUNTIME_DIR="$dir/runtime" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+        "${runtime[@]}" \
+        DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
         PATH=/usr/bin:/bin ASAN_OPTIONS="$asan" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$dir/gioco/trevalo" >"$dir/game.log" 2>&1 &
     pid=$!
@@ -137,7 +160,7 @@ play_case() {
     fi
 
     local written
-    written=$(writes "$dir/trace" "$dir/runtime")
+    written=$(writes "$dir/trace" "$private_runtime")
     if [ -n "$written" ]; then
         echo "$written" >&2
         fail "the game wrote files"
@@ -145,6 +168,10 @@ play_case() {
     fi
     [ "$before" = "$(cd "$dir/gioco" && find . -printf '%p %s %T@\n' 2>/dev/null | sort)" ] ||
         { fail "the program folder changed"; return 1; }
+    if ! diff <(echo "$surroundings") <(listing "${watched[@]}") >&2; then
+        fail "the home, the temporary folder or the runtime folder changed"
+        return 1
+    fi
     echo "ok: $name"
 }
 
