@@ -19,4 +19,7 @@ double fattoreLavagna(QSize schermo, QSize progetto);
 // QT_SCALE_FACTOR to the factor for the application that follows, in place of any the user set.
 // The screen is measured whole, not less its panels: the game's window covers it. On a desktop
 // scaled to 200 % the factor set is half the one that fills the screen: Qt multiplies the two.
+// The factor stays for the whole run, whatever the screen does later: Qt changes the scale of a
+// running program only through its private interfaces, which would tie the program to the one
+// Qt release it was built against.
 void ingrandisciPerLaLavagna(int argc, char** argv);
