@@ -29,7 +29,9 @@ private:
 // temporary folder with a link to it in the user's configuration (~/.config/pulse), or one
 // inside a runtime folder that is not private, all left behind, for a server that can't be
 // there. Unless the user named the server (PULSE_SERVER) or libpulse's folder
-// (PULSE_RUNTIME_PATH), libpulse is not asked, and every sound is the desktop's default one.
+// (PULSE_RUNTIME_PATH), libpulse is not asked, and every sound is the desktop's default one. A
+// server started outside a session, which libpulse would find through that link, is named with
+// PULSE_SERVER.
 std::unique_ptr<SoundPlayer> systemSoundPlayer(std::function<void()> defaultSound) {
     if (!hasPrivateRuntimeFolder() && qEnvironmentVariableIsEmpty("PULSE_SERVER") &&
         qEnvironmentVariableIsEmpty("PULSE_RUNTIME_PATH")) {

@@ -70,6 +70,10 @@ unset WAYLAND_DISPLAY
 # own for the game, which outlives it and keeps strace waiting.
 no_session_bus
 export QT_QPA_PLATFORM=xcb
+# A private runtime folder, as a desktop session gives every program: without one the game asks
+# no sound server, and every sound is the default one.
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The PATH of a session that lacks the games folder: the entry must start the game all the same.
 strace -f -qq -e trace=openat,open,stat,statx,access,newfstatat,lstat -e signal=none \
