@@ -6,6 +6,8 @@
 #include "shell/informazioni_e_uscita.h"
 #include "shell/servizi_e_finestra.h"
 
+#include <QPointer>
+
 int estraiTavola(platform::RandomSource& generatore) {
     return generatore.draw(NumeroTavole) + 1;
 }
@@ -17,8 +19,17 @@ int tavolaDopoNuovo(int corrente, int estratto) {
 
 SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco) {
     auto* tavola = new SchermoTavola(numeroTavola, gioco.servizi);
+    // The screen it replaces goes at the event loop's next turn, so a "Nuovo" that reaches the
+    // new board while that screen is still there came in the same turn as the click that
+    // opened it, queued before the new board was ever painted: a click on the old board's
+    // "Nuovo", answered already by this board. Answered again, a burst of queued clicks would
+    // build a board for each, every one of them alive until the burst is over.
     QObject::connect(tavola, &SchermoTavola::nuovoRichiesto, tavola,
-                     [tavola, gioco] { cambiaTavola(tavola, gioco); });
+                     [tavola, gioco, sostituito = QPointer<QWidget>(richiedente)] {
+                         if (sostituito.isNull()) {
+                             cambiaTavola(tavola, gioco);
+                         }
+                     });
     QObject::connect(tavola, &SchermoTavola::informazioniRichieste, tavola,
                      [&messaggi = gioco.servizi.messageBox] { mostraInformazioni(messaggi); });
     QObject::connect(tavola, &SchermoTavola::uscitaRichiesta, tavola,

@@ -12,7 +12,9 @@ int estraiTavola(platform::RandomSource& generatore);
 
 // Opens board n (1 to 5) and closes the screen that asked for it, if any, in that order: at
 // every moment a screen of the program is open. The new board starts a fresh race, and its menu
-// leads to cambiaTavola and to the information and exit questions.
+// leads to cambiaTavola and to the information and exit questions. Its "Nuovo" does nothing
+// until the screen it replaced has gone (at the event loop's next turn): a burst of queued
+// clicks on "Nuovo" opens one board, as the first of them did.
 SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco);
 
 // "Nuovo" on a board: another board drawn by the board's own table, and a fresh race there.

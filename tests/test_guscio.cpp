@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -97,6 +98,8 @@ private slots:
     void nuovoLasciaLaCorsaSenzaDomande();
     void sostituzioneMostraPrimaLaNuova();
     void rotazioniNonAccumulano();
+    void rafficaDiNuovo_data();
+    void rafficaDiNuovo();
     void iconaDellaFinestra();
     void informazioni();
     void uscita_data();
@@ -335,6 +338,77 @@ void TestGuscio::rotazioniNonAccumulano() {
     ruota(198);
     QCOMPARE(QApplication::allWidgets().size(), dopoDue);
     QCOMPARE(g.finestra.count(), 1);
+}
+
+void TestGuscio::rafficaDiNuovo_data() {
+    QTest::addColumn<QString>("come");
+    QTest::newRow("clicks") << "mouse";
+    QTest::newRow("F10 and Enter") << "tastiera";
+}
+
+void TestGuscio::rafficaDiNuovo() {
+    // A thousand "Nuovo" queued at once, as a busy machine hands them over: one after the
+    // other in one turn of the event loop, each to the board on show at that moment, as the
+    // window delivers it. They open one board, with the draws of one "Nuovo", and leave no
+    // board behind them.
+    QFETCH(QString, come);
+    Guscio g;
+    SchermoTavola* prima = g.apri(1);
+    QVERIFY(QTest::qWaitForWindowActive(&g.finestra));
+    QWindow* finestra = g.finestra.windowHandle();
+    const QPoint nuovo = prima->menuBar()->mapTo(
+        &g.finestra, prima->menuBar()->actionGeometry(prima->menuNuovo()).center());
+    int ora = 0; // the events' times, in ms: one a millisecond, as a burst comes
+    const auto tasto = [&](Qt::Key k) {
+        qt_handleKeyEvent(finestra, QEvent::KeyPress, k, Qt::NoModifier);
+        qt_handleKeyEvent(finestra, QEvent::KeyRelease, k, Qt::NoModifier);
+    };
+    // Delivered at once, as the window's queue delivers them: not a turn of the event loop
+    // between them (QTest's clicks and keys take one after each).
+    const auto nuovoRichiesto = [&] {
+        if (come == QLatin1String("mouse")) {
+            const QPointF globale = finestra->mapToGlobal(nuovo);
+            qt_handleMouseEvent(finestra, nuovo, globale, Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, ++ora);
+            qt_handleMouseEvent(finestra, nuovo, globale, Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, ++ora);
+        } else {
+            tasto(Qt::Key_F10);
+            tasto(Qt::Key_Return);
+        }
+    };
+    const auto vive = [&g] {
+        return g.finestra.findChildren<SchermoTavola*>(Qt::FindDirectChildrenOnly);
+    };
+    const auto estrazioni = g.banco.registro.eventi.size();
+    g.banco.estrai(3, 5); // board 4
+    g.banco.estrai(0, 18);
+    g.banco.estrai(1, 2);
+    for (int i = 0; i < 1000; ++i) {
+        nuovoRichiesto();
+    }
+    // Board 4 on show, and the board it replaced, which goes when the turn is over.
+    QCOMPARE(vive().size(), 2);
+    QCOMPARE(g.banco.registro.eventi.mid(estrazioni),
+             QStringList({"estrai 5", "estrai 18", "estrai 2"}));
+    QVERIFY(!g.banco.registro.esaurito);
+    auto* nuova = qobject_cast<SchermoTavola*>(g.finestra.currentWidget());
+    QVERIFY(nuova && nuova != prima);
+    QCOMPARE(nuova->numeroTavola(), 4);
+
+    QCoreApplication::processEvents(); // the next turn
+    QCOMPARE(vive(), QList<SchermoTavola*>({nuova}));
+    QCOMPARE(g.aperti(), QList<QWidget*>({nuova}));
+
+    // The board that came out of the burst answers the next "Nuovo" as any board does.
+    g.banco.estrai(1, 5); // board 2
+    g.banco.estrai(0, 18);
+    g.banco.estrai(1, 2);
+    nuovoRichiesto();
+    SchermoTavola* dopo = g.tavolaAperta();
+    QVERIFY(dopo);
+    QCOMPARE(dopo->numeroTavola(), 2);
+    QVERIFY(!g.banco.registro.esaurito);
 }
 
 void TestGuscio::iconaDellaFinestra() {
