@@ -883,7 +883,8 @@ void TestTavola::avvisiPerChiNonVede() {
     QVERIFY(f.avviso()->isVisible());
     QCOMPARE(f.avviso()->focusPolicy(), Qt::NoFocus);
     QVERIFY(f.avviso()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    QCOMPARE(avvisoLetto(f.avviso()), QString("tocca al rosso|"));
+    QCOMPARE(avvisoLetto(f.avviso()),
+             QString("Nuova partita sulla tavola degli animali|tocca al rosso"));
     QCOMPARE(comparse.volte, 1);
 
     const struct {

@@ -3,6 +3,7 @@
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/menu_bar_keys.h"
+#include "platform/widgets/menu_bar_names.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/spoken_notice.h"
 #include "platform/widgets/standard_button.h"
@@ -34,7 +35,9 @@ SchermoTavola::SchermoTavola(int numeroTavola, const platform::Services& servizi
 
 void SchermoTavola::costruisciMenu() {
     QMenuBar* barra = menuBar();
-    // The blanks widen the first two items, setting "Esci" well apart.
+    // The blanks widen the first two items, setting "Esci" well apart; a screen reader reads
+    // the words alone.
+    platform::nameMenuBarItemsByTheirWords();
     menuNuovo_ = barra->addAction(QStringLiteral("Nuovo          "));
     menuInformazioni_ = barra->addAction(QStringLiteral("Informazioni          "));
     menuEsci_ = barra->addAction(QStringLiteral("Esci"));
@@ -174,7 +177,10 @@ QString dadi(const VistaCorsa& v) {
 void SchermoTavola::iniziaCorsa() {
     corsa_.NuovaPartita(); // before the first paint: the board is never seen without its race
     mostraCorsa();
-    avviso_->announce(tocca(corsa_.turno()));
+    // Which board the race begins on, then whose turn: after "Nuovo", a screen reader would
+    // hear nothing else that tells this race from the one it replaced.
+    avviso_->announce(QStringLiteral("Nuova partita sulla ") + tema_.nomeTavola(),
+                      tocca(corsa_.turno()));
 }
 
 void SchermoTavola::lancia() {

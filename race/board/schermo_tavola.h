@@ -42,8 +42,8 @@ public:
     platform::StandardButton* bottoneLancio() const { return bottoneLancio_; }
     platform::GraphicalButton* bottoneVittoria() const { return bottoneVittoria_; }
     SuperficieTavola* superficie() const { return superficie_; }
-    // What a screen reader was last told: whose turn a new race begins with, the dice after a
-    // roll, where a move took the token and whose turn follows.
+    // What a screen reader was last told: on which board a new race begins and whose turn it
+    // begins with, the dice after a roll, where a move took the token and whose turn follows.
     platform::SpokenNotice* avviso() const { return avviso_; }
     QAction* menuNuovo() const { return menuNuovo_; }
     QAction* menuInformazioni() const { return menuInformazioni_; }

@@ -9,6 +9,12 @@ const QStringList Cartelle = {QStringLiteral("animali"), QStringLiteral("segnali
                               QStringLiteral("halloween")};
 constexpr int TavolaSegnali = 2;
 
+// Each board by what its pictures show.
+const QStringList NomiTavole = {
+    QStringLiteral("tavola degli animali"), QStringLiteral("tavola dei segnali stradali"),
+    QStringLiteral("tavola degli attrezzi"), QStringLiteral("tavola del cibo"),
+    QStringLiteral("tavola di Halloween")};
+
 // What each board's ten pictures show, as a pupil would say it.
 const QStringList Nomi[] = {
     {QStringLiteral("gatto"), QStringLiteral("orsacchiotto"), QStringLiteral("pesci"),
@@ -60,6 +66,10 @@ QString Tema::percorso(int casella) const {
 
 QString Tema::nome(int casella) const {
     return Nomi[numero_ - 1].at((casella - 1) % 10);
+}
+
+QString Tema::nomeTavola() const {
+    return NomiTavole.at(numero_ - 1);
 }
 
 platform::Picture Tema::immagine(int casella) const {

@@ -18,6 +18,8 @@ public:
     QString percorso(int casella) const;
     // What the picture of square i shows, in a word or two: "cane", "semaforo".
     QString nome(int casella) const;
+    // The board by its pictures, as a pupil would say it: "tavola degli animali".
+    QString nomeTavola() const;
 
 private:
     int numero_;

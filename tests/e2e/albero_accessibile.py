@@ -61,10 +61,15 @@ def check():
     if any(len(s.split(": ", 1)) != 2 or not s.split(": ", 1)[1] for s in squares):
         failures.append("a square without its picture's name")
     for name in ("Dado del segno", "Dado del numero", "Lancia i dadi", "HO VINTO",
-                 "Casella di partenza", "Pedina rossa", "Pedina verde",
-                 "Nuovo", "Informazioni", "Esci"):
-        if not any(n.strip() == name for n in by_name):
+                 "Casella di partenza", "Pedina rossa", "Pedina verde"):
+        if name not in by_name:
             failures.append(f"no control named {name!r}")
+    # The menu's items by their words alone: the blanks that pad them on the screen would be
+    # cells of a braille display.
+    menu = [name for role, name, desc, showing in found if role == "menu item" and showing]
+    print("menu items: " + " ".join(repr(name) for name in menu))
+    if menu != ["Nuovo", "Informazioni", "Esci"]:
+        failures.append(f"menu items named {menu!r}")
     for role, name, desc, showing in found:
         if name.startswith("Dado del"):
             print(f"{name}: {desc}")

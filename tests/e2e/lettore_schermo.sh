@@ -5,8 +5,9 @@
 # its first square and whose turn it is; the next squares with Tab; the menu with F10 and with a
 # lone Alt, and the information box; the dice; then a whole race played with Tab, Space and Enter only,
 # reading the dice, the squares, the start box and the turns from what Orca says, to the win
-# message; and the exit question, answered Yes with Enter. The program is the game with a fixed
-# seed, whose race holds a roll of 0 and a minus move back to the start box.
+# message; "Nuovo", and the new race on another board that a notification tells of; and the
+# exit question, answered Yes with Enter. The program is the game with a fixed seed, whose race
+# holds a roll of 0 and a minus move back to the start box.
 #   tests/e2e/lettore_schermo.sh path/to/trevalo_seminato
 # TREVALO_ORCA_LOG=FILE keeps Orca's whole debug log; ORCA_WAIT sets the longest wait (s).
 set -euo pipefail
@@ -98,6 +99,14 @@ in_start_box() {
         echo "vuota."
     fi
 }
+
+# A new race, said by a notification: on which board, by its pictures.
+new_race='(^| )Nuova partita sulla tavola (degli animali|dei segnali stradali|degli attrezzi|del cibo|di Halloween)\.?$'
+# The picture of square 10 on each board, by the words that name the board.
+declare -A square_10=(["degli animali"]="pesce arcobaleno" ["dei segnali stradali"]=parchimetro
+    ["degli attrezzi"]=trapano ["del cibo"]=torta ["di Halloween"]=fantasma)
+board_said() { spoken_since_mark | sed -nE 's/^(.* )?Nuova partita sulla tavola (.*[a-z])\.?$/\2/p' | tail -n1; }
+
 # "tocca al rosso" said since the mark: whose turn it is.
 turn_said() { spoken_since_mark | sed -nE 's/^(.* )?tocca al (rosso|verde)\.?$/\2/p' | tail -n1; }
 
@@ -112,13 +121,15 @@ pid=$!
 expect_spoken '^Trevalo( |\.|$)' "the window's name"
 expect_spoken '^Avvio( |\.|$)' "the start button"
 
-# "Avvio" with Enter: the board opens with the focus on square 10, and whose turn it is comes
-# after it.
+# "Avvio" with Enter: the board opens with the focus on square 10; then which board the race
+# begins on, and whose turn it is.
 press Return
 expect_spoken "$(spoken_name 10)" "the first square, with its number and picture"
 expect_after "$(spoken_name 10)" "libera." "square 10 free"
+expect_spoken "$new_race" "the board the race begins on"
 expect_spoken '(^| )tocca al (rosso|verde)\.?$' "whose turn the race begins with"
-expect_in_order "$(spoken_name 10)" 'tocca al'
+expect_in_order "$(spoken_name 10)" "$new_race"
+expect_in_order "$new_race" 'tocca al'
 turn=$(turn_said)
 
 # Tab follows the board's order: squares 1 and 2, each with whose it is.
@@ -209,6 +220,20 @@ while [ -z "$winner" ]; do
     expect_said_once
     turn=$(turn_said)
 done
+
+# "Nuovo" with Enter: another board, where a new race begins. Away from the keyboard's focus,
+# a notification says so, naming the board by its pictures, then whose turn it is; the focus
+# is on square 10 of that board.
+press Alt_L
+expect_spoken '^Nuovo\.?$' "the menu's first item after Alt"
+press Return
+expect_spoken "$new_race" "the new race on another board"
+expect_spoken '^tocca al (rosso|verde)\.?$' "whose turn the new race begins with"
+expect_in_order "$new_race" '^tocca al'
+expect_said_once
+board=$(board_said)
+[ -n "${square_10[$board]:-}" ] || fail "no board named '$board'"
+expect_spoken "^Casella 10: ${square_10[$board]}( |\\.|\$)" "square 10 of the board said"
 
 # The menu's "Esci" with Enter asks; Enter answers Yes, and the program ends with code 0.
 press Alt_L
