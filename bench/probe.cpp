@@ -144,6 +144,9 @@ std::optional<double> clickAndWatch(XScreen& s, Point where, const std::vector<R
 // board. Each is the first roll and move on its board, the costliest ones.
 constexpr int TurnsPerRun = 4;
 
+// Then a burst of "Nuovo", as fast as the X server takes the clicks.
+constexpr int BurstClicks = 1000;
+
 struct GameRun {
     Start start;
     double avvioMs = -1;
@@ -151,6 +154,8 @@ struct GameRun {
     std::vector<double> rollMs;
     std::vector<double> moveMs;
     std::vector<double> nuovoMs;
+    double burstMs = -1;      // from the burst's first click to the roll after it painted
+    long burstGrowthKiB = -1; // resident memory gained over the burst, once settled
 };
 
 struct MinimalRun {
@@ -230,6 +235,30 @@ std::optional<GameRun> runGame(XScreen& s, const std::string& program,
         }
         g.nuovoMs.push_back(*nuovo);
         sleepMs(300);
+    }
+
+    // The burst, then a click on the roll button: the clicks reach the game in order, so the
+    // sign die shows its sign across its middle once the game has answered the whole burst.
+    const long beforeBurst = residentKiB(pid);
+    const Point signDie = onBoard(geo.centre("DADO_SEGNO"));
+    s.move({geo["MENU_NUOVO_CX"], top / 2});
+    sleepMs(60);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < BurstClicks; ++i) {
+        s.press();
+    }
+    s.move(onBoard(geo.centre("LANCIO")));
+    s.press();
+    while (msSince(t0) < 60000) {
+        if (s.pixel(signDie) == Black) {
+            g.burstMs = msSince(t0);
+            g.burstGrowthKiB = settledResident(pid) - beforeBurst;
+            break;
+        }
+        sleepMs(1);
+    }
+    if (g.burstMs < 0) {
+        std::fprintf(stderr, "probe: no roll after the burst of Nuovo\n");
     }
     finish(pid);
     return g;
@@ -364,11 +393,12 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr,
                      "run %d: minimal %.1f ms %ld KiB, click %.1f | game %.1f ms %ld KiB, Avvio "
-                     "%.1f ms %ld KiB, rolls %s, moves %s, Nuovo %s ms\n",
+                     "%.1f ms %ld KiB, rolls %s, moves %s, Nuovo %s ms, burst %.1f ms %ld KiB\n",
                      i, m ? m->start.paintedMs : -1, m ? m->start.kiB : -1, m ? m->clickMs : -1,
                      g ? g->start.paintedMs : -1, g ? g->start.kiB : -1, g ? g->avvioMs : -1,
                      g ? g->boardKiB : -1, g ? list(g->rollMs).c_str() : "-",
-                     g ? list(g->moveMs).c_str() : "-", g ? list(g->nuovoMs).c_str() : "-");
+                     g ? list(g->moveMs).c_str() : "-", g ? list(g->nuovoMs).c_str() : "-",
+                     g ? g->burstMs : -1, g ? g->burstGrowthKiB : -1);
     }
 
     const auto mStart =
@@ -386,6 +416,9 @@ int main(int argc, char** argv) {
     const auto roll = pooled(games, &GameRun::rollMs);
     const auto move = pooled(games, &GameRun::moveMs);
     const auto nuovo = pooled(games, &GameRun::nuovoMs);
+    const auto burst = column<double>(games, [](const GameRun& r) { return r.burstMs; });
+    const auto burstKiB =
+        column<double>(games, [](const GameRun& r) { return double(r.burstGrowthKiB); });
 
     const double ms = median(mStart), gs = median(gStart);
     const double mk = median(mKiB), gk = median(gKiB), bk = median(bKiB);
@@ -420,5 +453,9 @@ int main(int argc, char** argv) {
                 median(move), "", "", "<= 8", within(move, 8), spread(move).c_str());
     std::printf("%-34s %12.1f %12s %9s %8s  %s (range %s)\n", "Nuovo -> new board painted (ms)",
                 median(nuovo), "", "", "<= 16", within(nuovo, 16), spread(nuovo).c_str());
+    std::printf("%-34s %12.1f %12s %9s %8s  (range %s)\n", "1000 Nuovo at once -> roll (ms)",
+                median(burst), "", "", "", spread(burst).c_str());
+    std::printf("%-34s %12.0f %12s %9s %8s  (range %s)\n", "  resident gained over them (KiB)",
+                median(burstKiB), "", "", "", spread(burstKiB, "%.0f").c_str());
     return 0;
 }
