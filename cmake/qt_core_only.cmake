@@ -4,3 +4,9 @@
 function(trevalo_qt_core_only target)
     target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/qt_core_only)
 endfunction()
+
+# trevalo_no_colour(target): the target's own sources may include neither the colours nor the
+# palettes (services/colori.h, services/palette.h): the stand-ins in no_colour/ stop the build.
+function(trevalo_no_colour target)
+    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/no_colour)
+endfunction()

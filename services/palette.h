@@ -7,13 +7,12 @@ class RandomSource;
 }
 
 #include <array>
-#include <cstdint>
 
-// The background palettes: 18 light and bright colours each, written blue-green-red (red in the
-// low byte, see colori::daBgr). A colour standing at several positions is drawn more often.
+// The background palettes: 18 light and bright colours each, at positions 1 to 18. A colour
+// standing at several positions is drawn more often.
 namespace palette {
 
-using Palette = std::array<std::uint32_t, 18>;
+using Palette = std::array<Rgb, 18>;
 
 // The start screen.
 extern const Palette ColoriAvvio;

@@ -76,26 +76,33 @@ inline void gioca(Banco& banco, Corsa& c, const QString& script) {
         banco, [&c] { c.NuovaPartita(); }, azioniDi(banco, c), script);
 }
 
-// The coloured squares, e.g. "R4 V2", in square order.
-inline QString caselleColorate(const VistaCorsa& v) {
+// The squares in a player's colour, e.g. "R4 V2", in square order.
+inline QString caselleColorate(const StatoCorsa& s) {
     QStringList out;
-    for (int i = 1; i <= 30; ++i) {
-        if (v.coloreCasella[i] == colori::Rosso) {
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        if (s.rosso.casella == i) {
             out << QStringLiteral("R%1").arg(i);
-        } else if (v.coloreCasella[i] == colori::Verde) {
+        }
+        if (s.verde.casella == i) {
             out << QStringLiteral("V%1").arg(i);
-        } else if (v.coloreCasella[i] != colori::Grigio) {
-            out << QStringLiteral("?%1").arg(i);
         }
     }
     return out.join(QLatin1Char(' '));
 }
 
-inline QString nomeColore(Rgb c) {
-    return c == colori::Rosso    ? QStringLiteral("R")
-           : c == colori::Verde  ? QStringLiteral("V")
-           : c == colori::Grigio ? QStringLiteral("-")
-                                 : QString::number(c, 16);
+// The dice as "sign|number": "+|3", "-|0", "|" when blank.
+inline QString dadiScritti(const Dadi& d) {
+    const QString segno = d.segno == Segno::Piu    ? QStringLiteral("+")
+                          : d.segno == Segno::Meno ? QStringLiteral("-")
+                                                   : QString();
+    return segno + QLatin1Char('|') + (d.numero ? QString::number(*d.numero) : QString());
+}
+
+// A player as a letter, "-" for none.
+inline QString lettera(std::optional<Giocatore> g) {
+    return !g                       ? QStringLiteral("-")
+           : *g == Giocatore::Rosso ? QStringLiteral("R")
+                                    : QStringLiteral("V");
 }
 
 } // namespace prova

@@ -143,7 +143,8 @@ void TestGuscio::avvioEOrdineDelleEstrazioni() {
     QVERIFY(chiuso.isNull()); // the start screen is gone for good
     QVERIFY(tavola);
     QCOMPARE(tavola->numeroTavola(), 3);
-    QCOMPARE(tavola->corsa().vista().sfondo, Rgb(0xFF00FF));
+    QCOMPARE(tavola->corsa().stato().rigaSfondo, 18);
+    QCOMPARE(tavola->superficie()->sfondo(), Rgb(0xFF00FF));
     QCOMPARE(tavola->corsa().turno(), Giocatore::Rosso);
 
     // Then a roll and a "Nuovo": number and sign; board number, colour and first mover.
@@ -280,11 +281,14 @@ void TestGuscio::nuovoLasciaLaCorsaSenzaDomande() {
     QVERIFY(nuova);
     QCOMPARE(nuova->numeroTavola(), 5);
     QVERIFY(banco.registro.messaggi.isEmpty());
-    const VistaCorsa& v = nuova->corsa().vista();
-    QCOMPARE(caselleColorate(v), QString());
-    QVERIFY(v.lancioAbilitato && v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza);
-    QCOMPARE(v.dadoSegno + v.dadoNumero, QString());
-    QCOMPARE(v.coloreDadi, colori::Verde);
+    const StatoCorsa& s = nuova->corsa().stato();
+    QCOMPARE(caselleColorate(s), QString());
+    QCOMPARE(caselleMostrate(*nuova), QString());
+    QVERIFY(s.lancioAbilitato && s.rosso.inPartenza && s.verde.inPartenza);
+    QVERIFY(s.dadi.vuoti());
+    QCOMPARE(nuova->dadoSegno()->text() + nuova->dadoNumero()->text(), QString());
+    QCOMPARE(nuova->dadoSegno()->faceColour(), colori::Verde);
+    QCOMPARE(nuova->dadoNumero()->faceColour(), colori::Verde);
     QCOMPARE(nuova->corsa().PosRosso() + nuova->corsa().PosVerde(), 0);
     QVERIFY(QTest::qWaitForWindowActive(&g.finestra));
     QCOMPARE(QApplication::focusWidget(), nuova->casella(10));

@@ -11,70 +11,61 @@ using namespace prova;
 
 namespace {
 
-struct StatoGiocatore {
-    int pos;
-    Rgb colore;
-    bool inPartenza; // the token stands in the start box
-};
-
 // Returns the first broken invariant, or an empty text.
 QString controlla(const Corsa& c, bool vintaDalMover) {
-    const VistaCorsa& v = c.vista();
-    const bool muoveRosso = c.turno() == Giocatore::Rosso;
-    const StatoGiocatore rosso{c.PosRosso(), colori::Rosso, v.pedinaRossaInPartenza};
-    const StatoGiocatore verde{c.PosVerde(), colori::Verde, v.pedinaVerdeInPartenza};
-    const StatoGiocatore& mover = muoveRosso ? rosso : verde;
-    const StatoGiocatore& altro = muoveRosso ? verde : rosso;
+    const StatoCorsa& s = c.stato();
+    const StatoGiocatore& mover = s.giocatore(c.turno());
+    const StatoGiocatore& altro = s.giocatore(avversario(c.turno()));
 
-    for (const StatoGiocatore* g : {&rosso, &verde}) {
-        if (g->pos < 0 || g->pos > 35) {
-            return QString("position %1 out of 0..35").arg(g->pos);
+    for (const StatoGiocatore* g : {&s.rosso, &s.verde}) {
+        if (g->posizione < 0 || g->posizione > 35) {
+            return QString("position %1 out of 0..35").arg(g->posizione);
         }
     }
-    if (rosso.pos == verde.pos && rosso.pos != 0) {
-        return QString("both players on %1").arg(rosso.pos);
+    if (s.rosso.posizione == s.verde.posizione && s.rosso.posizione != 0) {
+        return QString("both players on %1").arg(s.rosso.posizione);
     }
-    if (altro.pos > 30) {
+    if (altro.posizione > 30) {
         return "the player waiting for the turn is past 30";
     }
-    if (v.lancioAbilitato && mover.pos > 30) {
+    if (s.lancioAbilitato && mover.posizione > 30) {
         return "ready to roll past 30";
     }
-    for (const StatoGiocatore* g : {&rosso, &verde}) {
-        int quante = 0;
-        int dove = 0;
-        for (int i = 1; i <= 30; ++i) {
-            if (v.coloreCasella[i] == g->colore) {
-                ++quante;
-                dove = i;
-            } else if (v.coloreCasella[i] != colori::Grigio &&
-                       v.coloreCasella[i] != colori::Rosso && v.coloreCasella[i] != colori::Verde) {
-                return QString("square %1 has a stray colour").arg(i);
-            }
-        }
-        if (quante > 1) {
-            return "a player has two squares";
+    if (s.rosso.casella && s.rosso.casella == s.verde.casella) {
+        return QString("square %1 in both colours").arg(*s.rosso.casella);
+    }
+    if (!s.rigaSfondo || *s.rigaSfondo < 1 || *s.rigaSfondo > RigheSfondo) {
+        return "no background row of the palette";
+    }
+    for (const StatoGiocatore* g : {&s.rosso, &s.verde}) {
+        if (g->casella && (*g->casella < 1 || *g->casella > NumeroCaselle)) {
+            return QString("square %1 is off the path").arg(*g->casella);
         }
         // The square shows where a player stands, except for the mover between roll and click.
-        const bool inAttesa = g == &mover && !v.lancioAbilitato;
-        if (!inAttesa && quante == 1 && dove != g->pos) {
-            return QString("square %1 coloured but the player stands on %2").arg(dove).arg(g->pos);
+        const bool inAttesa = g == &mover && !s.lancioAbilitato;
+        if (!inAttesa && g->casella && *g->casella != g->posizione) {
+            return QString("square %1 coloured but the player stands on %2")
+                .arg(*g->casella)
+                .arg(g->posizione);
         }
-        if (!inAttesa && quante == 0 && g->pos != 0) {
-            return QString("player on %1 without a square").arg(g->pos);
+        if (!inAttesa && !g->casella && g->posizione != 0) {
+            return QString("player on %1 without a square").arg(g->posizione);
         }
-        if (g->inPartenza && quante == 1) {
+        if (g->inPartenza && g->casella) {
             return "token in the start box and a square";
         }
-        if (!g->inPartenza && quante == 0 && !(g == &mover && vintaDalMover)) {
+        if (!g->inPartenza && !g->casella && !(g == &mover && vintaDalMover)) {
             return "no token and no square";
         }
     }
-    if (v.coloreDadi != mover.colore) {
-        return "dice not in the mover's colour";
+    if (s.vincitore && (!vintaDalMover || *s.vincitore != c.turno())) {
+        return "a winner who did not claim the win";
     }
-    if (v.lancioAbilitato && !(v.dadoSegno.isEmpty() && v.dadoNumero.isEmpty())) {
+    if (s.lancioAbilitato && !s.dadi.vuoti()) {
         return "dice not blank while ready to roll";
+    }
+    if (s.dadi.segno == Segno::Vuoto && s.dadi.numero) {
+        return "a number without a sign";
     }
     return {};
 }
@@ -133,7 +124,7 @@ void TestInvarianti::partiteCasuali() {
                                          .arg(accettata ? "accepted" : "refused",
                                               prima.puoLanciare() ? "enabled" : "disabled")));
                 }
-                if (accettata && c.vista().dadoNumero == "0" && c.NumeroDado() != 0) {
+                if (accettata && c.stato().dadi.numero == 0 && c.NumeroDado() != 0) {
                     ++visto["collisions"];
                 }
                 break;
@@ -145,7 +136,8 @@ void TestInvarianti::partiteCasuali() {
                     accettata = vittoria();
                 } else if (pos == 0) {
                     accettata = c.ScegliPartenza() == Esito::Accettata;
-                    if (!prima.puoLanciare() && !prima.vista().pedinaInPartenza(prima.turno())) {
+                    if (!prima.puoLanciare() &&
+                        !prima.stato().giocatore(prima.turno()).inPartenza) {
                         ++visto["returns to the start box"];
                     }
                 } else {
@@ -173,7 +165,7 @@ void TestInvarianti::partiteCasuali() {
             // changes something.
             const bool cambiata = !(c == prima);
             const bool rivendicaAncora =
-                pos > NumeroCaselle && prima.vista().coloreBottoneVittoria == colore(prima.turno());
+                pos > NumeroCaselle && prima.stato().vincitore == prima.turno();
             QString rotta;
             if (!accettata && cambiata) {
                 rotta = "a refused operation changed the race";

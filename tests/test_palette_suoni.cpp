@@ -132,8 +132,6 @@ void TestPaletteSuoni::tavolozzeValide() {
             QCOMPARE(stored & 0xFF000000u, 0u);
         }
     }
-    // The stored form keeps red in the low byte.
-    QCOMPARE(colori::daBgr(8438015), Rgb(0xFFC080));
 
     QSet<int> diverse;
     QSet<Rgb> coloriAvvio, coloriEs;
@@ -180,15 +178,19 @@ void TestPaletteSuoni::ogniPosizioneHaLaStessaProbabilita() {
 }
 
 void TestPaletteSuoni::schermiDisegnanoDallaPropriaTavolozza() {
-    // A new race colours its board from the boards' palette at the drawn position, whatever
-    // the position: where the two palettes differ the start screen's would show.
+    // A new race draws its background row as the palettes draw a position, 1 to 18, for
+    // every position (the board colours it from the boards' palette: the screen tests).
+    QCOMPARE(RigheSfondo, int(palette::ColoriTavola.size()));
     for (int p = 1; p <= 18; ++p) {
         Banco banco;
         Corsa c(banco.generatore);
         banco.registro.valori = {(p - 1) / 18.0, 0.0}; // the lowest value of position p
         c.NuovaPartita();
-        QCOMPARE(c.vista().sfondo, palette::colore(palette::ColoriTavola, p));
+        QCOMPARE(c.stato().rigaSfondo, p);
         QVERIFY(!banco.registro.esaurito);
+        Banco stessi;
+        stessi.registro.valori = {(p - 1) / 18.0};
+        QCOMPARE(palette::estraiPosizione(stessi.generatore), p);
     }
 }
 

@@ -179,21 +179,22 @@ void TestRegole::mosse() {
     gioca(banco, c, script);
     QVERIFY(!banco.registro.esaurito);
 
-    const VistaCorsa& v = c.vista();
+    const StatoCorsa& s = c.stato();
     QTEST(int(c.PosRosso()), "rosso");
     QTEST(int(c.PosVerde()), "verde");
-    QTEST(QString(c.turno() == Giocatore::Rosso ? "R" : "V"), "turno");
-    QTEST(v.dadoSegno + "|" + v.dadoNumero, "dadi");
-    QTEST(v.lancioAbilitato, "lancio");
-    QTEST(caselleColorate(v), "caselle");
-    QTEST(QString(v.pedinaRossaInPartenza ? "R" : "") + (v.pedinaVerdeInPartenza ? "V" : ""),
-          "gettoni");
-    QTEST(nomeColore(v.coloreBottoneVittoria), "vittoria");
+    QTEST(lettera(c.turno()), "turno");
+    QTEST(dadiScritti(s.dadi), "dadi");
+    QTEST(s.lancioAbilitato, "lancio");
+    QTEST(caselleColorate(s), "caselle");
+    QTEST(QString(s.rosso.inPartenza ? "R" : "") + (s.verde.inPartenza ? "V" : ""), "gettoni");
+    QTEST(lettera(s.vincitore), "vittoria");
     QTEST(banco.registro.conPrefisso("vince ").replaceInStrings("vince ", "").join(','),
           "vittorie");
-
-    // The dice always show the colour of the player to move.
-    QCOMPARE(v.coloreDadi, c.turno() == Giocatore::Rosso ? colori::Rosso : colori::Verde);
+    // The values agree with the accessors.
+    QCOMPARE(s.rosso.posizione, c.PosRosso());
+    QCOMPARE(s.verde.posizione, c.PosVerde());
+    QCOMPARE(s.turno, c.turno());
+    QCOMPARE(s.lancioAbilitato, c.puoLanciare());
 }
 
 void TestRegole::rifiutiNonCambianoNulla_data() {
@@ -319,25 +320,25 @@ void TestRegole::esitiAccettati() {
 void TestRegole::nuovaPartitaAzzera() {
     Banco banco;
     Corsa c(banco.generatore);
-    // A fresh race from the layout's state: dice "+" and "2" are blanked, the squares painted.
-    QCOMPARE(c.vista().dadoSegno, QString("+"));
+    // A fresh race from the state a board is built with: dice "+" and "2", no background yet.
+    QCOMPARE(dadiScritti(c.stato().dadi), QString("+|2"));
+    QCOMPARE(c.stato().rigaSfondo, std::nullopt);
     gioca(banco, c, "V L40 C4 L50 C5 L11");
     banco.estrai(15, 18); // light grey
     banco.estrai(1, 2);
     c.NuovaPartita();
 
-    const VistaCorsa& v = c.vista();
-    QCOMPARE(caselleColorate(v), QString());
-    QCOMPARE(v.coloreBottoneVittoria, colori::Grigio);
-    QVERIFY(v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza);
-    QCOMPARE(v.sfondo, Rgb(0xE0E0E0));
+    const StatoCorsa& s = c.stato();
+    QCOMPARE(caselleColorate(s), QString());
+    QCOMPARE(s.vincitore, std::nullopt);
+    QVERIFY(s.rosso.inPartenza && s.verde.inPartenza);
+    QCOMPARE(s.rigaSfondo, 16);
     QCOMPARE(c.PosRosso(), 0);
     QCOMPARE(c.PosVerde(), 0);
     QCOMPARE(c.turno(), Giocatore::Rosso);
-    QCOMPARE(v.dadoSegno + v.dadoNumero, QString());
-    QCOMPARE(v.coloreDadi, colori::Rosso);
+    QCOMPARE(dadiScritti(s.dadi), QString("|"));
     // The roll button is left as it was: a board is always shown with it enabled.
-    QVERIFY(!v.lancioAbilitato);
+    QVERIFY(!s.lancioAbilitato);
 }
 
 void TestRegole::ordineDelleEstrazioni() {

@@ -1,6 +1,7 @@
 // The board screen: how its controls lie and stack, where a click lands, what the squares and
 // dice show, the keyboard, and whole races played with the mouse on the real widgets.
 
+#include "clic_sulla_tavola.h"
 #include "cornice_del_fuoco.h"
 #include "partita_scritta.h"
 #include "platform/widgets/graphical_button.h"
@@ -12,6 +13,7 @@
 #include "race/board/schermo_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/tema.h"
+#include "services/palette.h"
 #include "shell/informazioni_e_uscita.h"
 
 #include <QAccessible>
@@ -181,6 +183,8 @@ private slots:
     void coloriDelleCaselle_data();
     void coloriDelleCaselle();
     void dadiVuotiAllApertura();
+    void comeCostruita();
+    void sfondoDiOgniRiga();
     void immaginiNitideAlDoppio();
     void nomiPerChiNonVede();
     void avvisiPerChiNonVede();
@@ -554,7 +558,7 @@ void TestTavola::clicSullaPartenza() {
     // Red, in the start box, passes the turn without rolling.
     QCOMPARE(partenze.count(), 1);
     QCOMPARE(f.corsa().turno(), Giocatore::Verde);
-    QCOMPARE(f.corsa().vista().coloreDadi, colori::Verde);
+    QCOMPARE(f.dadoSegno()->faceColour(), colori::Verde);
 }
 
 void TestTavola::rilascioSenzaPressioneNonEClic_data() {
@@ -623,9 +627,11 @@ void TestTavola::tastieraPremeIlBottone() {
     t.banco.estrai(2, 6);
     t.banco.estrai(0, 3);
     QTest::keyClick(b, Qt::Key(tasto));
-    const VistaCorsa& v = t.f().corsa().vista();
-    QTEST(caselleColorate(v), "caselle");
-    QTEST(v.dadoSegno + "|" + v.dadoNumero, "dadi");
+    QTEST(caselleMostrate(t.f()), "caselle");
+    QTEST(t.f().dadoSegno()->text() + "|" + t.f().dadoNumero()->text(), "dadi");
+    QCOMPARE(caselleColorate(t.f().corsa().stato()), caselleMostrate(t.f()));
+    QCOMPARE(dadiScritti(t.f().corsa().stato().dadi),
+             t.f().dadoSegno()->text() + "|" + t.f().dadoNumero()->text());
 }
 
 void TestTavola::strisciaTraLe11ELe12_data() {
@@ -661,7 +667,8 @@ void TestTavola::strisciaTraLe11ELe12() {
 
     t.clicca(p);
 
-    QCOMPARE(caselleColorate(t.f().corsa().vista()), caselle);
+    QCOMPARE(caselleMostrate(t.f()), caselle);
+    QCOMPARE(caselleColorate(t.f().corsa().stato()), caselle);
 }
 
 void TestTavola::clicSenzaEffetto_data() {
@@ -763,6 +770,43 @@ void TestTavola::dadiVuotiAllApertura() {
             QVERIFY2(difetto.isEmpty(), qPrintable(difetto));
         }
         QVERIFY(t.f().bottoneLancio()->isEnabled());
+    }
+}
+
+void TestTavola::comeCostruita() {
+    // Until its first race a board shows the faces and colours it is built with: button-face
+    // squares, dice and win button, "+" and "2", the cyan background.
+    Tavola t;
+    t.finestra.showScreen(t.form);
+    SchermoTavola& f = t.f();
+    const QImage schermo = f.superficie()->grab().toImage();
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        QCOMPARE(f.casella(i)->faceColour(), colori::FacciaPulsante);
+        QCOMPARE(f.casella(i)->accessibleDescription(), QString("libera"));
+    }
+    for (platform::GraphicalButton* d : {f.dadoSegno(), f.dadoNumero()}) {
+        QCOMPARE(d->faceColour(), colori::FacciaPulsante);
+    }
+    QCOMPARE(f.dadoSegno()->text() + f.dadoNumero()->text(), QString("+2"));
+    QCOMPARE(f.bottoneVittoria()->faceColour(), colori::FacciaPulsante);
+    QCOMPARE(f.bottoneVittoria()->accessibleDescription(), QString());
+    QCOMPARE(Rgb(schermo.pixel(tw(1950, 3750)) & 0xFFFFFF), Rgb(0x00FFFF));
+}
+
+void TestTavola::sfondoDiOgniRiga() {
+    // A new race colours the board from the boards' palette at the drawn row, whatever the
+    // row: where the two palettes differ the start screen's would show.
+    for (int riga = 1; riga <= RigheSfondo; ++riga) {
+        Tavola t;
+        t.finestra.showScreen(t.form);
+        t.banco.estrai(riga - 1, 18);
+        t.banco.estrai(0, 2);
+        t.f().iniziaCorsa();
+        QVERIFY(!t.banco.registro.esaurito);
+        QCOMPARE(t.f().corsa().stato().rigaSfondo, riga);
+        const QImage schermo = t.f().superficie()->grab().toImage();
+        QCOMPARE(nomeColore(schermo.pixel(tw(1950, 3750)) & 0xFFFFFF),
+                 nomeColore(palette::colore(palette::ColoriTavola, riga)));
     }
 }
 
@@ -1137,11 +1181,25 @@ QImage dadoAtteso(const platform::GraphicalButton* d, const QString& testo, Rgb 
     return atteso.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The first control that does not show what the race says, in its colour, caption, state,
-// pixels or words for a screen reader; empty when every one does.
+// The first control that does not show what the race's values say, in its colour, caption,
+// state, pixels or words for a screen reader; empty when every one does. The colours and faces
+// are worked out here from the values, as a pupil reads the board: a player's square in the
+// player's colour and the others grey, the dice in the colour of the player to move, the win
+// button grey until a win and then the winner's, the background from the boards' palette.
 QString discordanza(const SchermoTavola& f, const Tema& tema) {
     const Corsa& c = f.corsa();
-    const VistaCorsa& v = c.vista();
+    const StatoCorsa& s = c.stato();
+    if (!s.rigaSfondo) {
+        return "a board without its race";
+    }
+    const Rgb coloreDadi = s.turno == Giocatore::Rosso ? colori::Rosso : colori::Verde;
+    const Rgb coloreVittoria = !s.vincitore                       ? colori::Grigio
+                               : *s.vincitore == Giocatore::Rosso ? colori::Rosso
+                                                                  : colori::Verde;
+    const QString segno = s.dadi.segno == Segno::Piu    ? QStringLiteral("+")
+                          : s.dadi.segno == Segno::Meno ? QStringLiteral("-")
+                                                        : QString();
+    const QString numero = s.dadi.numero ? QString::number(*s.dadi.numero) : QString();
     const QImage schermo = f.superficie()->grab().toImage();
     const auto pixel = [&schermo](QPoint p) { return Rgb(schermo.pixel(p) & 0xFFFFFF); };
     const auto diverso = [](const QString& cosa, const QString& mostra, const QString& dice) {
@@ -1152,13 +1210,15 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
     for (int i = 1; i <= NumeroCaselle; ++i) {
         const platform::GraphicalButton* b = f.casella(i);
         const QString cosa = QStringLiteral("square %1").arg(i);
-        if (b->faceColour() != v.coloreCasella[i] ||
-            pixel(b->geometry().topLeft() + faccia) != v.coloreCasella[i]) {
+        const Rgb atteso = s.rosso.casella == i   ? colori::Rosso
+                           : s.verde.casella == i ? colori::Verde
+                                                  : colori::Grigio;
+        if (b->faceColour() != atteso || pixel(b->geometry().topLeft() + faccia) != atteso) {
             return diverso(cosa, nomeColore(pixel(b->geometry().topLeft() + faccia)),
-                           nomeColore(v.coloreCasella[i]));
+                           nomeColore(atteso));
         }
-        if (b->accessibleDescription() != diChi(v.coloreCasella[i])) {
-            return diverso(cosa, b->accessibleDescription(), diChi(v.coloreCasella[i]));
+        if (b->accessibleDescription() != diChi(atteso)) {
+            return diverso(cosa, b->accessibleDescription(), diChi(atteso));
         }
         const QString nome = QStringLiteral("Casella %1: %2").arg(i).arg(tema.nome(i));
         if (b->accessibleName() != nome || !b->isVisible()) {
@@ -1170,11 +1230,10 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
         const char* cosa;
         platform::GraphicalButton* dado;
         QString faccia;
-    } dadi[] = {{"the sign die", f.dadoSegno(), v.dadoSegno},
-                {"the number die", f.dadoNumero(), v.dadoNumero}};
+    } dadi[] = {{"the sign die", f.dadoSegno(), segno}, {"the number die", f.dadoNumero(), numero}};
     for (const auto& d : dadi) {
-        if (colore(c.turno()) != v.coloreDadi) {
-            return diverso(d.cosa, nomeColore(v.coloreDadi), nomeColore(colore(c.turno())));
+        if (d.dado->faceColour() != coloreDadi) {
+            return diverso(d.cosa, nomeColore(d.dado->faceColour()), nomeColore(coloreDadi));
         }
         if (d.dado->text() != d.faccia) {
             return diverso(d.cosa, d.dado->text(), d.faccia);
@@ -1183,8 +1242,8 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
             return diverso(d.cosa, d.dado->accessibleDescription(), facciaDetta(d.faccia));
         }
         if (!d.dado->hasFocus() && d.dado->grab().toImage().convertToFormat(QImage::Format_RGB32) !=
-                                       dadoAtteso(d.dado, d.faccia, v.coloreDadi)) {
-            return diverso(d.cosa, "another drawing", d.faccia + " on " + nomeColore(v.coloreDadi));
+                                       dadoAtteso(d.dado, d.faccia, coloreDadi)) {
+            return diverso(d.cosa, "another drawing", d.faccia + " on " + nomeColore(coloreDadi));
         }
     }
 
@@ -1195,11 +1254,10 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
         QRect dove;
         const char* nome;
         Rgb colore;
-    } pedine[] = {
-        {"the red token", v.pedinaRossaInPartenza, f.superficie()->pedinaRossaInPartenza(),
-         layout_tavola::pedinaRossa(), "Pedina rossa", colori::Rosso},
-        {"the green token", v.pedinaVerdeInPartenza, f.superficie()->pedinaVerdeInPartenza(),
-         layout_tavola::pedinaVerde(), "Pedina verde", colori::Verde}};
+    } pedine[] = {{"the red token", s.rosso.inPartenza, f.superficie()->pedinaRossaInPartenza(),
+                   layout_tavola::pedinaRossa(), "Pedina rossa", colori::Rosso},
+                  {"the green token", s.verde.inPartenza, f.superficie()->pedinaVerdeInPartenza(),
+                   layout_tavola::pedinaVerde(), "Pedina verde", colori::Verde}};
     for (const auto& p : pedine) {
         const Rgb atteso = p.inPartenza ? p.colore : Rgb(0xFFFFFF); // or the start box's white
         const auto lettore = f.superficie()->findChildren<QLabel*>();
@@ -1216,35 +1274,36 @@ QString discordanza(const SchermoTavola& f, const Tema& tema) {
     if (partenza->accessibleName() != "Casella di partenza") {
         return "the start box has lost its name";
     }
-    const QString inPartenza = v.pedinaRossaInPartenza && v.pedinaVerdeInPartenza
+    const QString inPartenza = s.rosso.inPartenza && s.verde.inPartenza
                                    ? "pedina rossa e pedina verde"
-                               : v.pedinaRossaInPartenza ? "pedina rossa"
-                               : v.pedinaVerdeInPartenza ? "pedina verde"
-                                                         : "vuota";
+                               : s.rosso.inPartenza ? "pedina rossa"
+                               : s.verde.inPartenza ? "pedina verde"
+                                                    : "vuota";
     if (partenza->accessibleDescription() != inPartenza) {
         return diverso("the start box", partenza->accessibleDescription(), inPartenza);
     }
 
-    if (f.bottoneLancio()->isEnabled() != v.lancioAbilitato ||
-        v.lancioAbilitato != c.puoLanciare()) {
+    if (f.bottoneLancio()->isEnabled() != s.lancioAbilitato ||
+        s.lancioAbilitato != c.puoLanciare()) {
         return diverso("the roll button", f.bottoneLancio()->isEnabled() ? "enabled" : "disabled",
                        c.puoLanciare() ? "a roll is allowed" : "no roll");
     }
     const platform::GraphicalButton* vittoria = f.bottoneVittoria();
-    if (vittoria->faceColour() != v.coloreBottoneVittoria ||
-        pixel(vittoria->geometry().topLeft() + faccia) != v.coloreBottoneVittoria) {
+    if (vittoria->faceColour() != coloreVittoria ||
+        pixel(vittoria->geometry().topLeft() + faccia) != coloreVittoria) {
         return diverso("the win button", nomeColore(vittoria->faceColour()),
-                       nomeColore(v.coloreBottoneVittoria));
+                       nomeColore(coloreVittoria));
     }
-    const QString vinto = v.coloreBottoneVittoria == colori::Rosso   ? "vinto dal rosso"
-                          : v.coloreBottoneVittoria == colori::Verde ? "vinto dal verde"
-                                                                     : "";
+    const QString vinto = !s.vincitore                       ? ""
+                          : *s.vincitore == Giocatore::Rosso ? "vinto dal rosso"
+                                                             : "vinto dal verde";
     if (vittoria->accessibleDescription() != vinto || vittoria->text() != "HO VINTO") {
         return diverso("the win button", vittoria->accessibleDescription(), vinto);
     }
     const QPoint sfondo = tw(1950, 3750);
-    if (pixel(sfondo) != v.sfondo) {
-        return diverso("the background", nomeColore(pixel(sfondo)), nomeColore(v.sfondo));
+    const Rgb coloreSfondo = palette::colore(palette::ColoriTavola, *s.rigaSfondo);
+    if (pixel(sfondo) != coloreSfondo) {
+        return diverso("the background", nomeColore(pixel(sfondo)), nomeColore(coloreSfondo));
     }
     return {};
 }
@@ -1284,7 +1343,7 @@ void TestTavola::loSchermoMostraLaCorsa() {
             case 4:
                 clic = "the right answer";
                 if (pos > NumeroCaselle) {
-                    vittorie += c.vista().coloreBottoneVittoria == colori::Grigio;
+                    vittorie += !c.stato().vincitore;
                     mouse.vittoria();
                 } else if (pos == 0) {
                     mouse.partenza();
@@ -1312,8 +1371,7 @@ void TestTavola::loSchermoMostraLaCorsa() {
                                                      .arg(partita)
                                                      .arg(n)
                                                      .arg(clic, rotta)));
-            if (c.vista().coloreBottoneVittoria != colori::Grigio &&
-                std::uniform_int_distribution<int>(0, 2)(scelta) == 0) {
+            if (c.stato().vincitore && std::uniform_int_distribution<int>(0, 2)(scelta) == 0) {
                 t.f().iniziaCorsa(); // a fresh race, as the next showing of the board starts
             }
         }
@@ -1431,14 +1489,16 @@ void TestTavola::messaggioNonRiavvia() {
     }
     QCOMPARE(nuovi, QStringList()); // nothing drawn
     // Only the claim's own change: the winner's square cleared, the button in their colour.
-    VistaCorsa dopo = f.corsa().vista();
+    StatoCorsa dopo = f.corsa().stato();
     if (come == QLatin1String("vittoria")) {
-        QCOMPARE(dopo.coloreBottoneVittoria, colori::Rosso);
-        QCOMPARE(dopo.coloreCasella[30], colori::Grigio);
-        dopo.coloreBottoneVittoria = prima.vista().coloreBottoneVittoria;
-        dopo.coloreCasella[30] = prima.vista().coloreCasella[30];
+        QCOMPARE(dopo.vincitore, Giocatore::Rosso);
+        QCOMPARE(dopo.rosso.casella, std::nullopt);
+        QCOMPARE(f.bottoneVittoria()->faceColour(), colori::Rosso);
+        QCOMPARE(f.casella(30)->faceColour(), colori::Grigio);
+        dopo.vincitore = prima.stato().vincitore;
+        dopo.rosso.casella = prima.stato().rosso.casella;
     }
-    QVERIFY(dopo == prima.vista());
+    QVERIFY(dopo == prima.stato());
     QCOMPARE(f.corsa().turno(), prima.turno());
     QCOMPARE(f.corsa().PosRosso(), prima.PosRosso());
     QCOMPARE(f.corsa().PosVerde(), prima.PosVerde());
@@ -1448,7 +1508,7 @@ void TestTavola::messaggioNonRiavvia() {
     QVERIFY(QTest::qWaitForWindowActive(f.window()));
     if (come == QLatin1String("menu")) {
         t.clicca(f.casella(7)->geometry().center());
-        QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
+        QCOMPARE(caselleMostrate(f), QString("V2 R7"));
     } else {
         // The claim can be made again.
         auto aperti = [&] { return t.banco.registro.messaggi.size(); };
@@ -1483,7 +1543,7 @@ void TestTavola::attivazioneNonRiavvia() {
     QCOMPARE(t.banco.registro.eventi, eventi);
     // The race goes on: red's click on 7 is accepted.
     t.clicca(f.casella(7)->geometry().center());
-    QCOMPARE(caselleColorate(f.corsa().vista()), QString("V2 R7"));
+    QCOMPARE(caselleMostrate(f), QString("V2 R7"));
 }
 
 void TestTavola::menuDallaTastiera_data() {

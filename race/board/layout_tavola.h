@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race/rules/vista_corsa.h"
+#include "race/rules/stato_corsa.h"
 
 #include <QLine>
 #include <QRect>

@@ -11,6 +11,7 @@
 #include "race/board/superficie_tavola.h"
 #include "race/board/twips.h"
 #include "services/effetti_sonori.h"
+#include "services/palette.h"
 #include "services/titolo.h"
 
 #include <QAction>
@@ -164,12 +165,12 @@ QString tocca(Giocatore g) {
 }
 
 // "più 3", "meno 2"; a 0 (a collision, or a 0 drawn) moves nobody, whatever the sign.
-QString dadi(const VistaCorsa& v) {
-    if (v.dadoNumero == QLatin1String("0")) {
-        return v.dadoNumero;
+QString dadi(const Dadi& d) {
+    const QString numero = QString::number(d.numero.value_or(0));
+    if (d.numero.value_or(0) == 0) {
+        return numero;
     }
-    return (v.dadoSegno == QLatin1String("-") ? QStringLiteral("meno ") : QStringLiteral("più ")) +
-           v.dadoNumero;
+    return (d.segno == Segno::Meno ? QStringLiteral("meno ") : QStringLiteral("più ")) + numero;
 }
 
 } // namespace
@@ -192,7 +193,7 @@ void SchermoTavola::lancia() {
     // The roll button is disabled and the focus moves on (to "HO VINTO"), which a screen
     // reader says first; then the dice.
     mostraCorsa();
-    avviso_->announce(dadi(corsa_.vista()));
+    avviso_->announce(dadi(corsa_.stato().dadi));
 }
 
 void SchermoTavola::scegliCasella(int i) {
@@ -236,6 +237,19 @@ void SchermoTavola::dichiaraVittoria() {
 
 namespace {
 
+static_assert(palette::ColoriTavola.size() == RigheSfondo, "a background row for every colour");
+
+// The faces of the dice.
+QString faccia(Segno s) {
+    return s == Segno::Piu    ? QStringLiteral("+")
+           : s == Segno::Meno ? QStringLiteral("-")
+                              : QString();
+}
+
+QString faccia(std::optional<int> numero) {
+    return numero ? QString::number(*numero) : QString();
+}
+
 // What a screen reader says of a square's colour, or of a die's face.
 QString diChi(Rgb colore) {
     return colore == colori::Rosso   ? QStringLiteral("del rosso")
@@ -243,11 +257,11 @@ QString diChi(Rgb colore) {
                                      : QStringLiteral("libera");
 }
 
-QString faccia(const QString& testo) {
-    return testo.isEmpty()               ? QStringLiteral("vuoto")
-           : testo == QLatin1String("+") ? QStringLiteral("più")
-           : testo == QLatin1String("-") ? QStringLiteral("meno")
-                                         : testo;
+QString detta(const QString& faccia) {
+    return faccia.isEmpty()               ? QStringLiteral("vuoto")
+           : faccia == QLatin1String("+") ? QStringLiteral("più")
+           : faccia == QLatin1String("-") ? QStringLiteral("meno")
+                                          : faccia;
 }
 
 // Sets a description where it changes: each change is announced.
@@ -259,25 +273,36 @@ void descrivi(QWidget* w, const QString& descrizione) {
 
 } // namespace
 
+// Every colour and caption comes from the race's values; until the first race the board shows
+// the colours and faces it is built with.
 void SchermoTavola::mostraCorsa() {
-    const VistaCorsa& v = corsa_.vista();
+    const StatoCorsa& s = corsa_.stato();
+    const bool costruita = !s.rigaSfondo;
+    const Rgb libera = costruita ? colori::FacciaPulsante : colori::Grigio;
     for (int i = 1; i <= NumeroCaselle; ++i) {
-        casella(i)->setFaceColour(v.coloreCasella[i]);
-        descrivi(casella(i), diChi(v.coloreCasella[i]));
+        const Rgb c = s.rosso.casella == i   ? colori::Rosso
+                      : s.verde.casella == i ? colori::Verde
+                                             : libera;
+        casella(i)->setFaceColour(c);
+        descrivi(casella(i), diChi(c));
     }
-    superficie_->setPedine(v.pedinaRossaInPartenza, v.pedinaVerdeInPartenza);
+    superficie_->setPedine(s.rosso.inPartenza, s.verde.inPartenza);
+    const Rgb coloreDadi = costruita ? colori::FacciaPulsante : colore(s.turno);
     for (auto* d : {dadoSegno_, dadoNumero_}) {
-        d->setFaceColour(v.coloreDadi);
+        d->setFaceColour(coloreDadi);
     }
-    dadoSegno_->setText(v.dadoSegno);
-    dadoNumero_->setText(v.dadoNumero);
-    descrivi(dadoSegno_, faccia(v.dadoSegno));
-    descrivi(dadoNumero_, faccia(v.dadoNumero));
-    bottoneLancio_->setEnabled(v.lancioAbilitato);
-    bottoneVittoria_->setFaceColour(v.coloreBottoneVittoria);
-    descrivi(bottoneVittoria_,
-             v.coloreBottoneVittoria == colori::Rosso   ? QStringLiteral("vinto dal rosso")
-             : v.coloreBottoneVittoria == colori::Verde ? QStringLiteral("vinto dal verde")
-                                                        : QString());
-    superficie_->setSfondo(v.sfondo);
+    const QString segno = faccia(s.dadi.segno);
+    const QString numero = faccia(s.dadi.numero);
+    dadoSegno_->setText(segno);
+    dadoNumero_->setText(numero);
+    descrivi(dadoSegno_, detta(segno));
+    descrivi(dadoNumero_, detta(numero));
+    bottoneLancio_->setEnabled(s.lancioAbilitato);
+    bottoneVittoria_->setFaceColour(s.vincitore ? colore(*s.vincitore) : libera);
+    descrivi(bottoneVittoria_, !s.vincitore ? QString()
+                               : *s.vincitore == Giocatore::Rosso
+                                   ? QStringLiteral("vinto dal rosso")
+                                   : QStringLiteral("vinto dal verde"));
+    superficie_->setSfondo(costruita ? colori::SfondoIniziale
+                                     : palette::colore(palette::ColoriTavola, *s.rigaSfondo));
 }

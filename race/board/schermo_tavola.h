@@ -2,6 +2,7 @@
 
 #include "race/board/tema.h"
 #include "race/rules/corsa.h"
+#include "services/colori.h"
 
 #include <QMainWindow>
 
@@ -15,6 +16,11 @@ class SpokenNotice;
 class StandardButton;
 struct Services;
 } // namespace platform
+
+// A player's colour: the squares, the dice and the win button take it.
+constexpr Rgb colore(Giocatore g) {
+    return g == Giocatore::Rosso ? colori::Rosso : colori::Verde;
+}
 
 // The screen of a race board: the path of 30 picture squares, the start box with the tokens, the
 // two dice, the roll button, "HO VINTO" and the menu bar. It shows the race and turns clicks into

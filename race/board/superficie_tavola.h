@@ -41,7 +41,7 @@ private:
     QAbstractButton* partenza_ = nullptr;
     QLabel* pedinaRossaPerLettore_ = nullptr;
     QLabel* pedinaVerdePerLettore_ = nullptr;
-    Rgb sfondo_ = 0x00FFFF;
+    Rgb sfondo_ = colori::SfondoIniziale;
     bool rossaInPartenza_ = true;
     bool verdeInPartenza_ = true;
     bool premutoSullaPartenza_ = false;

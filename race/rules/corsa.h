@@ -1,6 +1,6 @@
 #pragma once
 
-#include "race/rules/vista_corsa.h"
+#include "race/rules/stato_corsa.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ enum class Esito {
 };
 
 // The race on one board: where the two players stand, whose turn it is, and the rules that
-// check the pupils' arithmetic. The operations only decide: the board screen shows vista()
+// check the pupils' arithmetic. The operations only decide: the board screen draws stato()
 // after each one, and plays the sounds and shows the win message itself. A race is a plain
 // value: a copy is a snapshot of it, and two races compare equal when they are in the same
 // state. It draws from a generator that must outlive it.
@@ -36,36 +36,26 @@ public:
     std::optional<Giocatore> DichiaraVittoria();
 
     // A roll is allowed from a new race or a move click until the next roll.
-    bool puoLanciare() const { return vista_.lancioAbilitato; }
+    bool puoLanciare() const { return stato_.lancioAbilitato; }
 
     // Positions: 0 in the start box, 1 to 30 on that square, 31 to 35 past the last square.
-    int PosRosso() const { return posRosso_; }
-    int PosVerde() const { return posVerde_; }
-    int posizione(Giocatore g) const { return g == Giocatore::Rosso ? posRosso_ : posVerde_; }
+    int PosRosso() const { return stato_.rosso.posizione; }
+    int PosVerde() const { return stato_.verde.posizione; }
+    int posizione(Giocatore g) const { return stato_.giocatore(g).posizione; }
     // The player to move.
-    Giocatore turno() const { return turno_; }
+    Giocatore turno() const { return stato_.turno; }
     // The number of the last roll, after the start rule (0 to 5).
-    int NumeroDado() const { return numeroDado_; }
-    const VistaCorsa& vista() const { return vista_; }
+    int NumeroDado() const { return stato_.numeroLancio; }
+    const StatoCorsa& stato() const { return stato_; }
 
     bool operator==(const Corsa&) const = default;
 
 private:
-    int& posizioneDiTurno() { return turno_ == Giocatore::Rosso ? posRosso_ : posVerde_; }
-    bool& pedinaDiTurnoInPartenza() {
-        return turno_ == Giocatore::Rosso ? vista_.pedinaRossaInPartenza
-                                          : vista_.pedinaVerdeInPartenza;
-    }
+    StatoGiocatore& diTurno() { return stato_.giocatore(stato_.turno); }
 
-    void estraiSfondo();
     void preparaDadi();
-    void liberaCaselleDiTurno();
     Esito finisciMossa();
 
     platform::RandomSource* generatore_;
-    int posRosso_ = 0;
-    int posVerde_ = 0;
-    Giocatore turno_ = Giocatore::Verde;
-    int numeroDado_ = 0;
-    VistaCorsa vista_;
+    StatoCorsa stato_;
 };
