@@ -3,23 +3,31 @@
 #include "platform/core/services.h"
 #include "services/titolo.h"
 
+#include <QStringList>
+
 const QString SitoWeb = QStringLiteral("www.example.org");
 const QString IndirizzoMail = QStringLiteral("trevalo@example.org");
 
-QString testoInformazioni() {
-    return QStringLiteral("Morvantelli  \r\n ----------------------- \r\n") + SitoWeb +
-           QStringLiteral("\r\nmail: ") + IndirizzoMail;
+const QString& testoInformazioni() {
+    // Built once, here: its lines, each ended by CR LF but the last, as the box shows them and
+    // a screen reader reads them.
+    static const QString testo =
+        QStringList{QStringLiteral("Morvantelli  "), QStringLiteral(" ----------------------- "),
+                    SitoWeb, QStringLiteral("mail: ") + IndirizzoMail}
+            .join(QStringLiteral("\r\n"));
+    return testo;
 }
 
 void mostraInformazioni(platform::MessageBox& messaggi) {
-    messaggi.show(testoInformazioni(), platform::MsgFlags::Information, TitoloGioco);
+    messaggi.show(testoInformazioni(), platform::MessageButtons::Ok,
+                  platform::MessageKind::Information, TitoloGioco);
 }
 
 void chiediUscita(const platform::Services& servizi) {
-    const int risposta = servizi.messageBox.show(
-        QStringLiteral("Vuoi uscire dal programma?"),
-        platform::MsgFlags::YesNo | platform::MsgFlags::Question, TitoloGioco);
-    if (risposta == platform::MsgResult::Yes) {
+    const platform::MessageAnswer risposta = servizi.messageBox.show(
+        QStringLiteral("Vuoi uscire dal programma?"), platform::MessageButtons::YesNo,
+        platform::MessageKind::Question, TitoloGioco);
+    if (risposta == platform::MessageAnswer::Yes) {
         servizi.endProgram();
     }
 }

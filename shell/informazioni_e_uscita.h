@@ -19,4 +19,4 @@ void mostraInformazioni(platform::MessageBox& messaggi);
 void chiediUscita(const platform::Services& servizi);
 
 // The four lines of the information message.
-QString testoInformazioni();
+const QString& testoInformazioni();

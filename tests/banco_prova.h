@@ -23,13 +23,14 @@ inline double valore(int n, int k) {
 struct Registro {
     QStringList eventi;        // "estrai 6", "suono /x/suoni/dado.wav", "messaggio ...", "fine"
     std::deque<double> valori; // the scripted generator's next values
-    std::deque<int> risposte;  // the scripted message box's next answers
-    bool esaurito = false;     // a draw found no scripted value
+    std::deque<platform::MessageAnswer> risposte;         // the scripted message box's next answers
+    bool esaurito = false;                                // a draw found no scripted value
     QString cartella = QStringLiteral("/giochi/trevalo"); // the program folder
 
     struct Messaggio {
         QString testo;
-        int flags;
+        platform::MessageButtons tasti;
+        platform::MessageKind tipo;
         QString titolo;
     };
     QList<Messaggio> messaggi;
@@ -81,17 +82,18 @@ private:
 class Messaggi final : public platform::MessageBox {
 public:
     explicit Messaggi(Registro& r) : r_(r) {}
-    int show(const QString& text, int flags, const QString& title) override {
-        r_.messaggi.append({text, flags, title});
+    platform::MessageAnswer show(const QString& text, platform::MessageButtons buttons,
+                                 platform::MessageKind kind, const QString& title) override {
+        r_.messaggi.append({text, buttons, kind, title});
         r_.eventi << QStringLiteral("messaggio ") + text;
         if (vero) {
-            return vero->show(text, flags, title);
+            return vero->show(text, buttons, kind, title);
         }
         if (r_.risposte.empty()) {
-            return (flags & 0x0F) == platform::MsgFlags::YesNo ? platform::MsgResult::No
-                                                               : platform::MsgResult::Ok;
+            return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
+                                                              : platform::MessageAnswer::Ok;
         }
-        const int a = r_.risposte.front();
+        const platform::MessageAnswer a = r_.risposte.front();
         r_.risposte.pop_front();
         return a;
     }

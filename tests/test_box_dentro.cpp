@@ -56,14 +56,20 @@ QString fuoriCentro(QPoint box, QPoint controlli) {
 } // namespace
 
 void TestBoxDentro::boxDentroLaFinestra_data() {
-    QTest::addColumn<int>("flags");
-    QTest::addColumn<int>("risposta");
-    QTest::newRow("a message with OK") << 48 << int(platform::MsgResult::Ok);
-    QTest::newRow("the exit question") << 36 << int(platform::MsgResult::Yes);
+    QTest::addColumn<platform::MessageButtons>("tasti");
+    QTest::addColumn<platform::MessageKind>("tipo");
+    QTest::addColumn<platform::MessageAnswer>("risposta");
+    QTest::newRow("a message with OK")
+        << platform::MessageButtons::Ok << platform::MessageKind::Exclamation
+        << platform::MessageAnswer::Ok;
+    QTest::newRow("the exit question")
+        << platform::MessageButtons::YesNo << platform::MessageKind::Question
+        << platform::MessageAnswer::Yes;
 }
 
 void TestBoxDentro::boxDentroLaFinestra() {
-    QFETCH(int, flags);
+    QFETCH(platform::MessageButtons, tasti);
+    QFETCH(platform::MessageKind, tipo);
     platform::ScreenStack finestra;
     auto* schermo = new QMainWindow;
     QPushButton* sotto = nullptr;
@@ -110,7 +116,8 @@ void TestBoxDentro::boxDentroLaFinestra() {
             box->defaultButton()->click(); // also after a failed check, so that the test ends
         }
     });
-    const int risposta = messaggi.show(QStringLiteral("testo"), flags, QStringLiteral("Trevalo"));
+    const platform::MessageAnswer risposta =
+        messaggi.show(QStringLiteral("testo"), tasti, tipo, QStringLiteral("Trevalo"));
     QTEST(risposta, "risposta");
     QVERIFY(box && !box->isVisible());
     QVERIFY(!platform::messageBoxOpen());
@@ -138,7 +145,8 @@ void TestBoxDentro::boxInUnaFinestraSua() {
             box->defaultButton()->click();
         }
     });
-    messaggi.show(QStringLiteral("testo"), 48, QStringLiteral("Trevalo"));
+    messaggi.show(QStringLiteral("testo"), platform::MessageButtons::Ok,
+                  platform::MessageKind::Exclamation, QStringLiteral("Trevalo"));
     QVERIFY(inUnaFinestra);
     const QString scarto = fuoriCentro(centro, finestra.mapToGlobal(centroDeiControlli));
     QVERIFY2(scarto.isEmpty(), qPrintable(scarto));

@@ -459,21 +459,22 @@ void TestGuscio::informazioni() {
     QCOMPARE(m.testo, QString("Morvantelli  \r\n ----------------------- \r\n") + SitoWeb +
                           "\r\nmail: " + IndirizzoMail);
     QCOMPARE(m.testo.split("\r\n").size(), 4);
-    QCOMPARE(m.flags, 64);
+    QCOMPARE(m.tasti, platform::MessageButtons::Ok);
+    QCOMPARE(m.tipo, platform::MessageKind::Information);
     QCOMPARE(m.titolo, QString("Trevalo"));
     QVERIFY(tavola->corsa() == prima);
     QCOMPARE(g.banco.registro.eventi.size(), eventiPrima + 1); // the message, nothing else
 }
 
 void TestGuscio::uscita_data() {
-    QTest::addColumn<int>("risposta");
+    QTest::addColumn<platform::MessageAnswer>("risposta");
     QTest::addColumn<bool>("fine");
-    QTest::newRow("No: the race goes on") << int(platform::MsgResult::No) << false;
-    QTest::newRow("Yes: the program ends") << int(platform::MsgResult::Yes) << true;
+    QTest::newRow("No: the race goes on") << platform::MessageAnswer::No << false;
+    QTest::newRow("Yes: the program ends") << platform::MessageAnswer::Yes << true;
 }
 
 void TestGuscio::uscita() {
-    QFETCH(int, risposta);
+    QFETCH(platform::MessageAnswer, risposta);
     QFETCH(bool, fine);
     Guscio g;
     SchermoTavola* tavola = g.apri(3);
@@ -487,7 +488,8 @@ void TestGuscio::uscita() {
     QCOMPARE(g.banco.registro.messaggi.size(), 1);
     const auto& m = g.banco.registro.messaggi.first();
     QCOMPARE(m.testo, QString("Vuoi uscire dal programma?"));
-    QCOMPARE(m.flags, 36);
+    QCOMPARE(m.tasti, platform::MessageButtons::YesNo);
+    QCOMPARE(m.tipo, platform::MessageKind::Question);
     QCOMPARE(m.titolo, QString("Trevalo"));
     QCOMPARE(g.banco.registro.eventi.contains("fine"), fine);
     QCOMPARE(g.banco.registro.eventi.size(), fine ? 2 : 1);
@@ -530,7 +532,9 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
         apertaDopoEscEChiusura = w->isVisible();
         QTest::keyClick(w, Qt::Key_Return);
     });
-    QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), int(platform::MsgResult::Yes));
+    QCOMPARE(box.show("Vuoi uscire dal programma?", platform::MessageButtons::YesNo,
+                      platform::MessageKind::Question, "Trevalo"),
+             platform::MessageAnswer::Yes);
     QVERIFY(apertaDopoEscEChiusura);
     std::sort(bottoni.begin(), bottoni.end());
     QCOMPARE(bottoni, QList<QMessageBox::StandardButton>({QMessageBox::Yes, QMessageBox::No}));
@@ -540,12 +544,14 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
         QVERIFY(w);
         w->button(QMessageBox::No)->click();
     });
-    QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), int(platform::MsgResult::No));
+    QCOMPARE(box.show("Vuoi uscire dal programma?", platform::MessageButtons::YesNo,
+                      platform::MessageKind::Question, "Trevalo"),
+             platform::MessageAnswer::No);
 
     // No from the keyboard (Tab to it, Space), then the question again: Enter is Yes again.
     for (const auto& [tasti, risposta] :
-         {std::pair{QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space}, int(platform::MsgResult::No)},
-          std::pair{QList<Qt::Key>{Qt::Key_Return}, int(platform::MsgResult::Yes)}}) {
+         {std::pair{QList<Qt::Key>{Qt::Key_Tab, Qt::Key_Space}, platform::MessageAnswer::No},
+          std::pair{QList<Qt::Key>{Qt::Key_Return}, platform::MessageAnswer::Yes}}) {
         QTimer::singleShot(0, [tasti = tasti] {
             auto* w = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(w);
@@ -554,7 +560,9 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, k);
             }
         });
-        QCOMPARE(box.show("Vuoi uscire dal programma?", 36, "Trevalo"), risposta);
+        QCOMPARE(box.show("Vuoi uscire dal programma?", platform::MessageButtons::YesNo,
+                          platform::MessageKind::Question, "Trevalo"),
+                 risposta);
     }
 
     QTimer::singleShot(0, [] {
@@ -563,7 +571,9 @@ void TestGuscio::domandaDiUscitaSoloSiONo() {
         QCOMPARE(w->buttons().size(), 1);
         QTest::keyClick(w, Qt::Key_Escape); // an OK box closes with Escape like any other
     });
-    QCOMPARE(box.show(testoInformazioni(), 64, "Trevalo"), int(platform::MsgResult::Ok));
+    QCOMPARE(box.show(testoInformazioni(), platform::MessageButtons::Ok,
+                      platform::MessageKind::Information, "Trevalo"),
+             platform::MessageAnswer::Ok);
 }
 
 void TestGuscio::messaggioSopraMessaggio() {
@@ -585,10 +595,13 @@ void TestGuscio::messaggioSopraMessaggio() {
             aperti << secondo->text();
             secondo->defaultButton()->click();
         });
-        box.show("secondo", 64, "Trevalo");
+        box.show("secondo", platform::MessageButtons::Ok, platform::MessageKind::Information,
+                 "Trevalo");
         primo->defaultButton()->click();
     });
-    QCOMPARE(box.show("primo", 64, "Trevalo"), int(platform::MsgResult::Ok));
+    QCOMPARE(box.show("primo", platform::MessageButtons::Ok, platform::MessageKind::Information,
+                      "Trevalo"),
+             platform::MessageAnswer::Ok);
     QCOMPARE(aperti, QStringList({"primo", "secondo"}));
 
     QString terzo;
@@ -598,20 +611,30 @@ void TestGuscio::messaggioSopraMessaggio() {
         terzo = w->text();
         w->defaultButton()->click();
     });
-    box.show("terzo", 64, "Trevalo");
+    box.show("terzo", platform::MessageButtons::Ok, platform::MessageKind::Information, "Trevalo");
     QCOMPARE(terzo, QString("terzo"));
 }
 
 void TestGuscio::iconeDeiMessaggi_data() {
-    QTest::addColumn<int>("flags");
+    QTest::addColumn<platform::MessageButtons>("tasti");
+    QTest::addColumn<platform::MessageKind>("tipo");
     QTest::addColumn<int>("icona");
-    QTest::newRow("the win message: exclamation") << 48 << int(QMessageBox::Warning);
-    QTest::newRow("the information message") << 64 << int(QMessageBox::Information);
-    QTest::newRow("the exit question") << 36 << int(QMessageBox::Question);
+    QTest::newRow("the win message: exclamation")
+        << platform::MessageButtons::Ok << platform::MessageKind::Exclamation
+        << int(QMessageBox::Warning);
+    QTest::newRow("the information message")
+        << platform::MessageButtons::Ok << platform::MessageKind::Information
+        << int(QMessageBox::Information);
+    QTest::newRow("the exit question")
+        << platform::MessageButtons::YesNo << platform::MessageKind::Question
+        << int(QMessageBox::Question);
+    QTest::newRow("a plain message")
+        << platform::MessageButtons::Ok << platform::MessageKind::Plain << int(QMessageBox::NoIcon);
 }
 
 void TestGuscio::iconeDeiMessaggi() {
-    QFETCH(int, flags);
+    QFETCH(platform::MessageButtons, tasti);
+    QFETCH(platform::MessageKind, tipo);
     int icona = -1;
     QString titolo;
     QTimer::singleShot(0, [&] {
@@ -621,7 +644,7 @@ void TestGuscio::iconeDeiMessaggi() {
         titolo = w->windowTitle();
         w->defaultButton()->click();
     });
-    platform::ModalMessageBox().show("testo", flags, "Trevalo");
+    platform::ModalMessageBox().show("testo", tasti, tipo, "Trevalo");
     QTEST(icona, "icona");
     QCOMPARE(titolo, QString("Trevalo"));
 }
@@ -641,7 +664,8 @@ void TestGuscio::bottoniNellaLinguaDelDesktop() {
               << w->button(QMessageBox::No)->text().remove('&');
         w->button(QMessageBox::No)->click();
     });
-    platform::ModalMessageBox().show("Vuoi uscire dal programma?", 36, "Trevalo");
+    platform::ModalMessageBox().show("Vuoi uscire dal programma?", platform::MessageButtons::YesNo,
+                                     platform::MessageKind::Question, "Trevalo");
     QApplication::removeTranslator(&italiano);
     QCOMPARE(testi, QStringList({QString::fromUtf8("Sì"), "No"}));
 }
@@ -676,7 +700,8 @@ void TestGuscio::italianoSuOgniDesktop() {
         verso = w->layoutDirection();
         w->button(QMessageBox::No)->click();
     });
-    platform::ModalMessageBox().show("Vuoi uscire dal programma?", 36, "Trevalo");
+    platform::ModalMessageBox().show("Vuoi uscire dal programma?", platform::MessageButtons::YesNo,
+                                     platform::MessageKind::Question, "Trevalo");
     QLocale::setDefault(prima);
     QCOMPARE(testi, QStringList({QString::fromUtf8("Sì"), "No"}));
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);

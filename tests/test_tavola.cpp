@@ -1114,9 +1114,10 @@ void TestTavola::corsaColMouse() {
     // While the win message is open the winner's colour is already on the win button.
     struct GuardaLaTavola final : platform::MessageBox {
         std::function<void()> guarda;
-        int show(const QString&, int, const QString&) override {
+        platform::MessageAnswer show(const QString&, platform::MessageButtons,
+                                     platform::MessageKind, const QString&) override {
             guarda();
-            return platform::MsgResult::Ok;
+            return platform::MessageAnswer::Ok;
         }
     };
     auto guardia = std::make_unique<GuardaLaTavola>();
@@ -1139,7 +1140,8 @@ void TestTavola::corsaColMouse() {
 
     QCOMPARE(r.messaggi.size(), 1);
     QCOMPARE(r.messaggi[0].testo, messaggio);
-    QCOMPARE(r.messaggi[0].flags, 48);
+    QCOMPARE(r.messaggi[0].tasti, platform::MessageButtons::Ok);
+    QCOMPARE(r.messaggi[0].tipo, platform::MessageKind::Exclamation);
     QCOMPARE(r.messaggi[0].titolo, QString("Trevalo"));
     QCOMPARE(r.eventi.mid(r.eventi.size() - 2),
              QStringList({"messaggio " + messaggio, "suono /giochi/trevalo/suoni/vinto.wav"}));
@@ -1390,7 +1392,8 @@ public:
     int aperti = 0;
     QWidget* finestra = nullptr;
     bool menuAccesoSotto = false; // a menu item lit beneath the open box
-    int show(const QString& text, int flags, const QString& title) override {
+    platform::MessageAnswer show(const QString& text, platform::MessageButtons buttons,
+                                 platform::MessageKind kind, const QString& title) override {
         QTimer chiudi;
         QObject::connect(&chiudi, &QTimer::timeout, [this, &chiudi] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -1407,7 +1410,7 @@ public:
         chiudi.start(10);
         platform::ModalMessageBox box;
         box.setOwner(finestra);
-        return box.show(text, flags, title);
+        return box.show(text, buttons, kind, title);
     }
 };
 
@@ -1431,7 +1434,8 @@ void TestTavola::menuFermoSottoUnMessaggio() {
         f.menuEsci()->trigger();
         box->defaultButton()->click();
     });
-    platform::ModalMessageBox().show("IL ROSSO HA VINTO", 48, "Trevalo");
+    platform::ModalMessageBox().show("IL ROSSO HA VINTO", platform::MessageButtons::Ok,
+                                     platform::MessageKind::Exclamation, "Trevalo");
     QCOMPARE(nuovo.count() + informazioni.count() + uscita.count(), 0);
     // With the box closed, the menu answers again.
     f.menuInformazioni()->trigger();

@@ -172,17 +172,18 @@ private:
     StandardButton answer_ = NoButton;
 };
 
-QMessageBox::Icon iconFor(int flags) {
-    switch (flags & 0x70) {
-    case MsgFlags::Question:
+QMessageBox::Icon iconFor(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Question:
         return QMessageBox::Question;
-    case MsgFlags::Exclamation:
+    case MessageKind::Exclamation:
         return QMessageBox::Warning;
-    case MsgFlags::Information:
+    case MessageKind::Information:
         return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case MessageKind::Plain:
+        break;
     }
+    return QMessageBox::NoIcon;
 }
 
 } // namespace
@@ -213,8 +214,9 @@ void ModalMessageBox::setOwner(QWidget* owner, Placement placement) {
     inside_ = inside;
 }
 
-int ModalMessageBox::show(const QString& text, int flags, const QString& title) {
-    const bool yesNo = (flags & 0x0F) == MsgFlags::YesNo;
+MessageAnswer ModalMessageBox::show(const QString& text, MessageButtons buttons, MessageKind kind,
+                                    const QString& title) {
+    const bool yesNo = buttons == MessageButtons::YesNo;
     QPointer<QMessageBox>& kept = yesNo ? yesNoBox_ : okBox_;
     const QPointer<QWidget> owner = owner_;
     const bool inside = inside_ && owner && owner->isVisible();
@@ -241,7 +243,7 @@ int ModalMessageBox::show(const QString& text, int flags, const QString& title) 
         }
         box = static_cast<AnswerBox*>(kept.data());
     }
-    box->setIcon(iconFor(flags));
+    box->setIcon(iconFor(kind));
     box->setWindowTitle(title);
     box->setAccessibleName(title); // what a screen reader names the box, in a window or not
     box->setText(text);
@@ -263,9 +265,9 @@ int ModalMessageBox::show(const QString& text, int flags, const QString& title) 
         owner->activateWindow();
     }
     if (!yesNo) {
-        return MsgResult::Ok;
+        return MessageAnswer::Ok;
     }
-    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No; // only Yes says Yes
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No; // only Yes says Yes
 }
 
 bool messageBoxOpen() {

@@ -34,7 +34,8 @@ public:
     // seat. Without an owner a box is a window of its own, centred on the screen.
     void setOwner(QWidget* owner, Placement placement = Placement::ByPlatform);
 
-    int show(const QString& text, int flags, const QString& title) override;
+    MessageAnswer show(const QString& text, MessageButtons buttons, MessageKind kind,
+                       const QString& title) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -230,7 +230,7 @@ void SchermoTavola::dichiaraVittoria() {
     const platform::Services& servizi = servizi_;
     servizi.messageBox.show(*vincitore == Giocatore::Rosso ? QStringLiteral("IL ROSSO HA VINTO")
                                                            : QStringLiteral("IL VERDE HA VINTO"),
-                            platform::MsgFlags::OkOnly | platform::MsgFlags::Exclamation,
+                            platform::MessageButtons::Ok, platform::MessageKind::Exclamation,
                             TitoloGioco);
     effetti::SuonoVittoria(servizi); // once the message is closed
 }

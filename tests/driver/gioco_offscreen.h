@@ -15,9 +15,10 @@ namespace offscreen {
 // Every message box answered at once, and counted.
 class MessaggiContati final : public platform::MessageBox {
 public:
-    int show(const QString&, int, const QString&) override {
+    platform::MessageAnswer show(const QString&, platform::MessageButtons, platform::MessageKind,
+                                 const QString&) override {
         ++mostrati;
-        return platform::MsgResult::Ok;
+        return platform::MessageAnswer::Ok;
     }
     int mostrati = 0;
 };
