@@ -17,7 +17,7 @@ int estraiTavola(platform::RandomSource& generatore);
 // clicks on "Nuovo" opens one board, as the first of them did.
 SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco);
 
-// "Nuovo" on a board: another board drawn by the board's own table, and a fresh race there.
+// "Nuovo" on a board: another board, drawn as tavolaDopoNuovo says, and a fresh race there.
 void cambiaTavola(SchermoTavola* corrente, const ServiziEFinestra& gioco);
 
 // The board that "Nuovo" opens from board c (1 to 5) for the drawn number n (1 to 5): board n,

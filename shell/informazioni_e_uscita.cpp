@@ -1,7 +1,7 @@
 #include "shell/informazioni_e_uscita.h"
 
+#include "common/titolo.h"
 #include "platform/core/services.h"
-#include "services/titolo.h"
 
 #include <QStringList>
 

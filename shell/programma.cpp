@@ -1,5 +1,6 @@
 #include "shell/programma.h"
 
+#include "common/titolo.h"
 #include "platform/core/program_folder.h"
 #include "platform/core/services.h"
 #include "platform/widgets/library_sound_player.h"
@@ -7,7 +8,6 @@
 #include "platform/widgets/program_end.h"
 #include "platform/widgets/screen_stack.h"
 #include "race/board/tema.h"
-#include "services/titolo.h"
 #include "shell/schermo_avvio.h"
 #include "shell/servizi_e_finestra.h"
 

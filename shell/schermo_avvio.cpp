@@ -1,11 +1,11 @@
 #include "shell/schermo_avvio.h"
 
+#include "common/colori.h"
+#include "common/palette.h"
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
 #include "race/board/tema.h"
 #include "race/board/twips.h"
-#include "services/colori.h"
-#include "services/palette.h"
 #include "shell/apertura_tavole.h"
 
 #include <QLabel>
@@ -33,16 +33,17 @@ SchermoAvvio::SchermoAvvio(const ServiziEFinestra& gioco, QWidget* parent)
     setWindowIcon(iconaFinestra(immagineDado()));
     setAutoFillBackground(true);
 
-    sottotitolo_ = etichetta(this, QStringLiteral("Calvestri"), twips::rect(2640, 360, 4935, 855),
-                             18, Qt::AlignLeft | Qt::AlignTop);
+    sottotitolo_ =
+        etichetta(this, QStringLiteral("Calvestri"), twips::rettangolo(2640, 360, 4935, 855), 18,
+                  Qt::AlignLeft | Qt::AlignTop);
     sottotitolo_->setObjectName(QStringLiteral("Label2_1"));
-    titolo_ = etichetta(this, QStringLiteral("Pirolenta"), twips::rect(1440, 720, 7215, 3615), 72,
-                        Qt::AlignHCenter | Qt::AlignTop);
+    titolo_ = etichetta(this, QStringLiteral("Pirolenta"), twips::rettangolo(1440, 720, 7215, 3615),
+                        72, Qt::AlignHCenter | Qt::AlignTop);
     titolo_->setObjectName(QStringLiteral("Label2_0"));
 
     avvio_ = new platform::GraphicalButton(this);
     avvio_->setObjectName(QStringLiteral("Command1"));
-    avvio_->setGeometry(twips::rect(3240, 4800, 3375, 1215));
+    avvio_->setGeometry(twips::rettangolo(3240, 4800, 3375, 1215));
     avvio_->setFont(twips::arialGrassetto(14.25));
     avvio_->setText(QStringLiteral("Avvio"));
     avvio_->setPicture(immagineDado());

@@ -94,7 +94,7 @@ private slots:
     void schermoDiAvvio();
     void avvioColFuoco();
     void nuovoNonTieneMaiLaTavola();
-    void nuovoHaLeProbabilitaDellaTabella();
+    void nuovoEvitaLaTavolaCorrente();
     void nuovoLasciaLaCorsaSenzaDomande();
     void sostituzioneMostraPrimaLaNuova();
     void rotazioniNonAccumulano();
@@ -244,7 +244,9 @@ void TestGuscio::nuovoNonTieneMaiLaTavola() {
     QCOMPARE(tavolaDopoNuovo(1, 1), 2);
 }
 
-void TestGuscio::nuovoHaLeProbabilitaDellaTabella() {
+void TestGuscio::nuovoEvitaLaTavolaCorrente() {
+    // "Nuovo" never opens the current board again: the board after it comes up twice as often
+    // as each of the other three.
     Banco banco;
     banco.seme(77);
     constexpr int N = 50000;

@@ -1,9 +1,9 @@
 // The generator and its draws, the background palettes, and the two sound effects.
 
 #include "banco_prova.h"
+#include "common/effetti_sonori.h"
+#include "common/palette.h"
 #include "race/rules/corsa.h"
-#include "services/effetti_sonori.h"
-#include "services/palette.h"
 
 #include <QSet>
 #include <QtTest>

@@ -2,6 +2,7 @@
 // dice show, the keyboard, and whole races played with the mouse on the real widgets.
 
 #include "clic_sulla_tavola.h"
+#include "common/palette.h"
 #include "cornice_del_fuoco.h"
 #include "partita_scritta.h"
 #include "platform/widgets/graphical_button.h"
@@ -13,7 +14,6 @@
 #include "race/board/schermo_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/tema.h"
-#include "services/palette.h"
 #include "shell/informazioni_e_uscita.h"
 
 #include <QAccessible>

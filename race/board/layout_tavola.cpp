@@ -4,13 +4,13 @@
 
 namespace layout_tavola {
 
-using twips::rect;
+using twips::rettangolo;
 
 namespace {
 constexpr int Lato = 855; // every square and die is 855 x 855 twips
 
-constexpr Casella quadrato(int left, int top, int tab) {
-    return {rect(left, top, Lato, Lato), tab};
+constexpr Casella quadrato(int sinistra, int alto, int tab) {
+    return {rettangolo(sinistra, alto, Lato, Lato), tab};
 }
 } // namespace
 
@@ -56,39 +56,39 @@ const Casella& casella(int i) {
 }
 
 QRect vittoria() {
-    return rect(3480, 1920, 1695, 855);
+    return rettangolo(3480, 1920, 1695, 855);
 }
 QRect lancio() {
-    return rect(6840, 3720, 1095, 1095);
+    return rettangolo(6840, 3720, 1095, 1095);
 }
 QRect dadoSegno() {
-    return rect(3360, 3840, Lato, Lato);
+    return rettangolo(3360, 3840, Lato, Lato);
 }
 QRect dadoNumero() {
-    return rect(5160, 3840, Lato, Lato);
+    return rettangolo(5160, 3840, Lato, Lato);
 }
 QRect pannello() {
-    return rect(3000, 3360, 3735, 1695);
+    return rettangolo(3000, 3360, 3735, 1695);
 }
 QRect partenza() {
-    return rect(360, 240, 1095, 1095);
+    return rettangolo(360, 240, 1095, 1095);
 }
 QRect pedinaRossa() {
-    return rect(480, 360, 735, 375);
+    return rettangolo(480, 360, 735, 375);
 }
 QRect pedinaVerde() {
-    return rect(480, 840, 735, 375);
+    return rettangolo(480, 840, 735, 375);
 }
 
 const std::array<QLine, 10>& spigoli() {
     // Each cube's back face is shifted 240 twips right and up; the number die's edges are the
     // sign die's moved 1800 twips to the right.
     static const std::array<QLine, 10> s = {
-        twips::line(3600, 3600, 3360, 3840), twips::line(4440, 3600, 3600, 3600),
-        twips::line(4440, 3600, 4200, 3840), twips::line(4200, 4680, 4440, 4440),
-        twips::line(4440, 3600, 4440, 4440), twips::line(5400, 3600, 5160, 3840),
-        twips::line(6240, 3600, 5400, 3600), twips::line(6240, 3600, 6000, 3840),
-        twips::line(6000, 4680, 6240, 4440), twips::line(6240, 3600, 6240, 4440),
+        twips::linea(3600, 3600, 3360, 3840), twips::linea(4440, 3600, 3600, 3600),
+        twips::linea(4440, 3600, 4200, 3840), twips::linea(4200, 4680, 4440, 4440),
+        twips::linea(4440, 3600, 4440, 4440), twips::linea(5400, 3600, 5160, 3840),
+        twips::linea(6240, 3600, 5400, 3600), twips::linea(6240, 3600, 6000, 3840),
+        twips::linea(6000, 4680, 6240, 4440), twips::linea(6240, 3600, 6240, 4440),
     };
     return s;
 }

@@ -12,7 +12,7 @@
 namespace layout_tavola {
 
 struct Casella {
-    QRect rect;
+    QRect riquadro;
     int tab; // position in the keyboard order
 };
 

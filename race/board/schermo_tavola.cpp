@@ -1,5 +1,8 @@
 #include "race/board/schermo_tavola.h"
 
+#include "common/effetti_sonori.h"
+#include "common/palette.h"
+#include "common/titolo.h"
 #include "platform/core/services.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/menu_bar_keys.h"
@@ -10,9 +13,6 @@
 #include "race/board/layout_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/twips.h"
-#include "services/effetti_sonori.h"
-#include "services/palette.h"
-#include "services/titolo.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -73,7 +73,7 @@ void SchermoTavola::costruisciControlli() {
     auto nuovaCasella = [this](int i) {
         auto* b = new platform::GraphicalButton(superficie_);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setGeometry(layout_tavola::casella(i).rect);
+        b->setGeometry(layout_tavola::casella(i).riquadro);
         b->setPicture(tema_.immagine(i));
         b->setAccessibleName(QStringLiteral("Casella %1: %2").arg(i).arg(tema_.nome(i)));
         connect(b, &QAbstractButton::clicked, this, [this, i] { scegliCasella(i); });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/colori.h"
 #include "race/board/tema.h"
 #include "race/rules/corsa.h"
-#include "services/colori.h"
 
 #include <QMainWindow>
 

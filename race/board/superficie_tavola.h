@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/colori.h"
+#include "common/colori.h"
 
 #include <QWidget>
 

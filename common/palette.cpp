@@ -1,4 +1,4 @@
-#include "services/palette.h"
+#include "common/palette.h"
 
 #include "platform/core/random_source.h"
 

@@ -1,4 +1,4 @@
-#include "services/effetti_sonori.h"
+#include "common/effetti_sonori.h"
 
 #include "platform/core/services.h"
 
