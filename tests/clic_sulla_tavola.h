@@ -1,7 +1,7 @@
 #pragma once
 
 // The moves of partita_scritta.h played on a board screen, each a click on its control, as a
-// keyboard or a screen reader presses it (for the mouse's own path, see test_tavola.cpp).
+// keyboard or a screen reader presses it (for the mouse's own path, see tavola_di_prova.h).
 
 #include "partita_scritta.h"
 #include "platform/widgets/graphical_button.h"
