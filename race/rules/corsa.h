@@ -23,7 +23,8 @@ class Corsa {
 public:
     explicit Corsa(platform::RandomSource& generatore) : generatore_(&generatore) {}
 
-    // A new race: the board has just been shown. Draws the background, then the first player.
+    // A new race: the board has just been shown. Draws the background's palette row, then the
+    // first player.
     Esito NuovaPartita();
     // The roll: refused unless puoLanciare(). Draws the number, then the sign.
     Esito EseguiLancio();
