@@ -3,13 +3,13 @@
 // changes. Run it on a display (xcb) or with QT_QPA_PLATFORM=offscreen.
 
 #include "platform/core/random_source.h"
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/screen_stack.h"
 #include "race/board/schermo_tavola.h"
 #include "shell/apertura_tavole.h"
 #include "shell/programma.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 #include "tests/driver/resident_memory.h"
 
 #include <QAction>
@@ -54,10 +54,10 @@ int main(int argc, char** argv) {
     platform::UniformSource random(platform::clockSeed());
     platform::ModalMessageBox messages;
     Silence sound;
-    const platform::Services services{random, messages, sound, [] { return QString(); }, [] {}};
+    const platform::System system{random, messages, sound, [] { return QString(); }, [] {}};
     platform::ScreenStack window;
     messages.setOwner(&window);
-    const ServiziEFinestra gioco{services, window};
+    const SistemaEFinestra gioco{system, window};
     const int total = argc > 1 ? std::atoi(argv[1]) : 1000;
 
     SchermoTavola* board = apriTavola(1, nullptr, gioco);

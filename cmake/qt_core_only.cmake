@@ -6,7 +6,7 @@ function(trevalo_qt_core_only target)
 endfunction()
 
 # trevalo_no_colour(target): the target's own sources may include neither the colours nor the
-# palettes (common/colori.h, common/palette.h): the stand-ins in no_colour/ stop the build.
+# palettes (services/colori.h, services/palette.h): the stand-ins in no_colour/ stop the build.
 function(trevalo_no_colour target)
     target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/no_colour)
 endfunction()

@@ -1,10 +1,10 @@
 #include "shell/apertura_tavole.h"
 
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/screen_stack.h"
 #include "race/board/schermo_tavola.h"
 #include "shell/informazioni_e_uscita.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 
 #include <QPointer>
 
@@ -17,8 +17,8 @@ int tavolaDopoNuovo(int corrente, int estratto) {
     return estratto != corrente ? estratto : corrente % NumeroTavole + 1;
 }
 
-SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco) {
-    auto* tavola = new SchermoTavola(numeroTavola, gioco.servizi);
+SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const SistemaEFinestra& gioco) {
+    auto* tavola = new SchermoTavola(numeroTavola, gioco.sistema);
     // The screen it replaces goes at the event loop's next turn, so a "Nuovo" that reaches the
     // new board while that screen is still there came in the same turn as the click that
     // opened it, queued before the new board was ever painted: a click on the old board's
@@ -31,9 +31,9 @@ SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziE
                          }
                      });
     QObject::connect(tavola, &SchermoTavola::informazioniRichieste, tavola,
-                     [&messaggi = gioco.servizi.messageBox] { mostraInformazioni(messaggi); });
+                     [&messaggi = gioco.sistema.messageBox] { mostraInformazioni(messaggi); });
     QObject::connect(tavola, &SchermoTavola::uscitaRichiesta, tavola,
-                     [&servizi = gioco.servizi] { chiediUscita(servizi); });
+                     [&sistema = gioco.sistema] { chiediUscita(sistema); });
     gioco.finestra.showScreen(tavola);
     tavola->iniziaCorsa();
     if (richiedente) {
@@ -42,7 +42,7 @@ SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziE
     return tavola;
 }
 
-void cambiaTavola(SchermoTavola* corrente, const ServiziEFinestra& gioco) {
-    const int n = estraiTavola(gioco.servizi.random);
+void cambiaTavola(SchermoTavola* corrente, const SistemaEFinestra& gioco) {
+    const int n = estraiTavola(gioco.sistema.random);
     apriTavola(tavolaDopoNuovo(corrente->numeroTavola(), n), corrente, gioco);
 }

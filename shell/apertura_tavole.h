@@ -1,6 +1,6 @@
 #pragma once
 
-struct ServiziEFinestra;
+struct SistemaEFinestra;
 class QWidget;
 class SchermoTavola;
 namespace platform {
@@ -15,10 +15,10 @@ int estraiTavola(platform::RandomSource& generatore);
 // leads to cambiaTavola and to the information and exit questions. Its "Nuovo" does nothing
 // until the screen it replaced has gone (at the event loop's next turn): a burst of queued
 // clicks on "Nuovo" opens one board, as the first of them did.
-SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const ServiziEFinestra& gioco);
+SchermoTavola* apriTavola(int numeroTavola, QWidget* richiedente, const SistemaEFinestra& gioco);
 
 // "Nuovo" on a board: another board, drawn as tavolaDopoNuovo says, and a fresh race there.
-void cambiaTavola(SchermoTavola* corrente, const ServiziEFinestra& gioco);
+void cambiaTavola(SchermoTavola* corrente, const SistemaEFinestra& gioco);
 
 // The board that "Nuovo" opens from board c (1 to 5) for the drawn number n (1 to 5): board n,
 // or the board after c where n is c itself.

@@ -1,7 +1,7 @@
 #include "shell/informazioni_e_uscita.h"
 
-#include "common/titolo.h"
-#include "platform/core/services.h"
+#include "platform/core/system.h"
+#include "services/titolo.h"
 
 #include <QStringList>
 
@@ -23,11 +23,11 @@ void mostraInformazioni(platform::MessageBox& messaggi) {
                   platform::MessageKind::Information, TitoloGioco);
 }
 
-void chiediUscita(const platform::Services& servizi) {
-    const platform::MessageAnswer risposta = servizi.messageBox.show(
+void chiediUscita(const platform::System& sistema) {
+    const platform::MessageAnswer risposta = sistema.messageBox.show(
         QStringLiteral("Vuoi uscire dal programma?"), platform::MessageButtons::YesNo,
         platform::MessageKind::Question, TitoloGioco);
     if (risposta == platform::MessageAnswer::Yes) {
-        servizi.endProgram();
+        sistema.endProgram();
     }
 }

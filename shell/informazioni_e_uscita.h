@@ -4,7 +4,7 @@
 
 namespace platform {
 class MessageBox;
-struct Services;
+struct System;
 } // namespace platform
 
 // The two questions every board's menu leads to: "Informazioni" and "Esci".
@@ -16,7 +16,7 @@ extern const QString IndirizzoMail;
 // The maker's information message.
 void mostraInformazioni(platform::MessageBox& messaggi);
 // "Vuoi uscire dal programma?": Yes ends the program at once, No leaves everything as it was.
-void chiediUscita(const platform::Services& servizi);
+void chiediUscita(const platform::System& sistema);
 
 // The four lines of the information message.
 const QString& testoInformazioni();

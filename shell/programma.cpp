@@ -1,15 +1,15 @@
 #include "shell/programma.h"
 
-#include "common/titolo.h"
 #include "platform/core/program_folder.h"
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/library_sound_player.h"
 #include "platform/widgets/modal_message_box.h"
 #include "platform/widgets/program_end.h"
 #include "platform/widgets/screen_stack.h"
 #include "race/board/tema.h"
+#include "services/titolo.h"
 #include "shell/schermo_avvio.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 
 #include <QApplication>
 #include <QFile>
@@ -76,17 +76,17 @@ int eseguiProgramma(platform::RandomSource& generatore, const QString& soundLibr
     platform::ModalMessageBox messaggi;
     platform::LibrarySoundPlayer suoni(
         cartella.isEmpty() ? QString() : cartella + QLatin1Char('/') + soundLibrary);
-    const platform::Services servizi{generatore, messaggi, suoni, &platform::programFolder,
-                                     &platform::endProgram};
+    const platform::System sistema{generatore, messaggi, suoni, &platform::programFolder,
+                                   &platform::endProgram};
     platform::ScreenStack finestra;
     messaggi.setOwner(&finestra);         // every box opens over the game's one window
     finestra.setWindowTitle(TitoloGioco); // the name in the task bar
 
-    iniziaGioco({servizi, finestra});
+    iniziaGioco({sistema, finestra});
     return QApplication::exec();
 }
 
-void iniziaGioco(const ServiziEFinestra& gioco) {
-    gioco.servizi.random.seed(platform::clockSeed());
+void iniziaGioco(const SistemaEFinestra& gioco) {
+    gioco.sistema.random.seed(platform::clockSeed());
     gioco.finestra.showScreen(new SchermoAvvio(gioco));
 }

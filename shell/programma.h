@@ -3,7 +3,7 @@
 #include <QString>
 
 class QApplication;
-struct ServiziEFinestra;
+struct SistemaEFinestra;
 namespace platform {
 class RandomSource;
 }
@@ -24,4 +24,4 @@ void preparaApplicazione(QApplication& app);
 
 // Its last step before the event loop: seeds the generator from the clock, once, and shows the
 // start screen, whose colour is the first draw after the seed.
-void iniziaGioco(const ServiziEFinestra& gioco);
+void iniziaGioco(const SistemaEFinestra& gioco);

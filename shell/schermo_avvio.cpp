@@ -1,11 +1,11 @@
 #include "shell/schermo_avvio.h"
 
-#include "common/colori.h"
-#include "common/palette.h"
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/graphical_button.h"
 #include "race/board/tema.h"
 #include "race/board/twips.h"
+#include "services/colori.h"
+#include "services/palette.h"
 #include "shell/apertura_tavole.h"
 
 #include <QLabel>
@@ -26,7 +26,7 @@ QLabel* etichetta(QWidget* parent, const QString& testo, QRect r, double punti,
 } // namespace
 
 // The object names are the handles that the tests and the outside drivers find the controls by.
-SchermoAvvio::SchermoAvvio(const ServiziEFinestra& gioco, QWidget* parent)
+SchermoAvvio::SchermoAvvio(const SistemaEFinestra& gioco, QWidget* parent)
     : QWidget(parent), gioco_(gioco) {
     setObjectName(QStringLiteral("FormAvvio"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,10 +57,10 @@ SchermoAvvio::SchermoAvvio(const ServiziEFinestra& gioco, QWidget* parent)
 void SchermoAvvio::estraiSfondo() {
     QPalette p = palette();
     p.setColor(QPalette::Window,
-               QColor::fromRgb(palette::estraiColore(gioco_.servizi.random, palette::ColoriAvvio)));
+               QColor::fromRgb(palette::estraiColore(gioco_.sistema.random, palette::ColoriAvvio)));
     setPalette(p);
 }
 
 void SchermoAvvio::apriTavolaACaso() {
-    apriTavola(estraiTavola(gioco_.servizi.random), this, gioco_);
+    apriTavola(estraiTavola(gioco_.sistema.random), this, gioco_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class SchermoAvvio : public QWidget {
 
 public:
     // Building the screen draws its background colour, before it is first shown.
-    explicit SchermoAvvio(const ServiziEFinestra& gioco, QWidget* parent = nullptr);
+    explicit SchermoAvvio(const SistemaEFinestra& gioco, QWidget* parent = nullptr);
 
     QLabel* titolo() const { return titolo_; }
     QLabel* sottotitolo() const { return sottotitolo_; }
@@ -26,7 +26,7 @@ private:
     void estraiSfondo();
     void apriTavolaACaso();
 
-    ServiziEFinestra gioco_;
+    SistemaEFinestra gioco_;
     QLabel* titolo_ = nullptr;
     QLabel* sottotitolo_ = nullptr;
     platform::GraphicalButton* avvio_ = nullptr;

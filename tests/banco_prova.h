@@ -1,10 +1,10 @@
 #pragma once
 
 // The test bench: a scripted generator, a scripted message box and a recording sound player,
-// handed to the game as its services, all writing to one log so that a test sees the order of
+// handed to the game as its system, all writing to one log so that a test sees the order of
 // events.
 
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 
 #include <QString>
 #include <QStringList>
@@ -112,16 +112,16 @@ private:
     Registro& r_;
 };
 
-// The services of one test. Whatever the game is given lives as long as the bench.
+// The system of one test. Whatever the game is given lives as long as the bench.
 class Banco {
 public:
     Registro registro;
     Generatore generatore{registro};
     Messaggi messaggi{registro};
     Suoni suoni{registro};
-    const platform::Services servizi{generatore, messaggi, suoni,
-                                     [this] { return registro.cartella; },
-                                     [this] { registro.eventi << QStringLiteral("fine"); }};
+    const platform::System sistema{generatore, messaggi, suoni,
+                                   [this] { return registro.cartella; },
+                                   [this] { registro.eventi << QStringLiteral("fine"); }};
 
     Banco() = default;
     Banco(const Banco&) = delete;

@@ -5,7 +5,6 @@
 // job of the screen.
 
 #include "clic_sulla_tavola.h"
-#include "common/palette.h"
 #include "cornice_del_fuoco.h"
 #include "partita_scritta.h"
 #include "platform/widgets/graphical_button.h"
@@ -17,6 +16,7 @@
 #include "race/board/schermo_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/tema.h"
+#include "services/palette.h"
 #include "shell/informazioni_e_uscita.h"
 
 #include <QAccessible>
@@ -54,7 +54,7 @@ inline const QString RossoA30 =
 struct Tavola {
     Banco banco; // before the board: its race draws from the bench
     platform::ScreenStack finestra;
-    SchermoTavola* form = new SchermoTavola(1, banco.servizi);
+    SchermoTavola* form = new SchermoTavola(1, banco.sistema);
 
     Tavola() = default;
     Tavola(const Tavola&) = delete;

@@ -11,7 +11,7 @@
 #include "shell/informazioni_e_uscita.h"
 #include "shell/programma.h"
 #include "shell/schermo_avvio.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,11 +37,11 @@ void eliminaChiusi() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The shell as the program makes it: the services (here the bench) and the one window.
+// The shell as the program makes it: the system (here the bench) and the one window.
 struct Guscio {
     Banco banco;
     platform::ScreenStack finestra;
-    const ServiziEFinestra gioco{banco.servizi, finestra};
+    const SistemaEFinestra gioco{banco.sistema, finestra};
 
     QList<QWidget*> aperti() const { return finestra.screens(); }
 
@@ -186,7 +186,7 @@ void TestGuscio::schermoDiAvvio() {
     Banco banco;
     platform::ScreenStack finestra;
     banco.registro.valori = {9.5 / 18}; // position 10: green on the start screen
-    SchermoAvvio avvio({banco.servizi, finestra});
+    SchermoAvvio avvio({banco.sistema, finestra});
     QCOMPARE(avvio.palette().color(QPalette::Window), QColor(0x00C000));
     QCOMPARE(avvio.titolo()->text(), QString("Pirolenta"));
     QCOMPARE(avvio.titolo()->geometry(), QRect(96, 48, 481, 241));
@@ -207,7 +207,7 @@ void TestGuscio::avvioColFuoco() {
     // a keyboard player sees that Space or Enter will press it.
     Banco banco;
     platform::ScreenStack finestra;
-    auto* avvio = new SchermoAvvio({banco.servizi, finestra});
+    auto* avvio = new SchermoAvvio({banco.sistema, finestra});
     const QImage senza = avvio->bottoneAvvio()->grab().toImage(); // not shown yet: no focus
     finestra.showScreen(avvio);
     QVERIFY(QTest::qWaitForWindowActive(&finestra));

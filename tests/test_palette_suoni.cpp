@@ -1,9 +1,9 @@
 // The generator and its draws, the background palettes, and the two sound effects.
 
 #include "banco_prova.h"
-#include "common/effetti_sonori.h"
-#include "common/palette.h"
 #include "race/rules/corsa.h"
+#include "services/effetti_sonori.h"
+#include "services/palette.h"
 
 #include <QSet>
 #include <QtTest>
@@ -196,15 +196,15 @@ void TestPaletteSuoni::schermiDisegnanoDallaPropriaTavolozza() {
 
 void TestPaletteSuoni::percorsiDeiSuoni() {
     Banco banco;
-    effetti::SuonoDado(banco.servizi);
-    effetti::SuonoVittoria(banco.servizi);
+    effetti::SuonoDado(banco.sistema);
+    effetti::SuonoVittoria(banco.sistema);
     // At the root the folder text already ends in a separator: the path gets two in a row.
     banco.registro.cartella = "/";
-    effetti::SuonoDado(banco.servizi);
+    effetti::SuonoDado(banco.sistema);
     // A program folder the system cannot name for certain: no path at all, so the default
     // sound, never a file guessed from the root.
     banco.registro.cartella.clear();
-    effetti::SuonoVittoria(banco.servizi);
+    effetti::SuonoVittoria(banco.sistema);
     QCOMPARE(banco.registro.eventi, QStringList({"suono /giochi/trevalo/suoni/dado.wav",
                                                  "suono /giochi/trevalo/suoni/vinto.wav",
                                                  "suono //suoni/dado.wav", "suono "}));

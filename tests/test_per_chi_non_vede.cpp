@@ -9,7 +9,7 @@
 #include "race/board/schermo_tavola.h"
 #include "shell/apertura_tavole.h"
 #include "shell/schermo_avvio.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -26,7 +26,7 @@ namespace {
 struct Guscio {
     Banco banco;
     platform::ScreenStack finestra;
-    const ServiziEFinestra gioco{banco.servizi, finestra};
+    const SistemaEFinestra gioco{banco.sistema, finestra};
 
     // The board on show, once the screen it replaced has gone.
     SchermoTavola* tavola() {

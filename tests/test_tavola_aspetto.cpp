@@ -379,7 +379,7 @@ void TestTavolaAspetto::immaginiENomiDiOgniTavola() {
     QFETCH(QString, cartella);
     QFETCH(QStringList, nomi);
     Banco banco;
-    SchermoTavola tavola(numero, banco.servizi);
+    SchermoTavola tavola(numero, banco.sistema);
     for (int i = 1; i <= NumeroCaselle; ++i) {
         const int n = (i - 1) % 10 + 1;
         const QString file =

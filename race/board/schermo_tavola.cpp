@@ -1,9 +1,6 @@
 #include "race/board/schermo_tavola.h"
 
-#include "common/effetti_sonori.h"
-#include "common/palette.h"
-#include "common/titolo.h"
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/menu_bar_keys.h"
 #include "platform/widgets/menu_bar_names.h"
@@ -13,6 +10,9 @@
 #include "race/board/layout_tavola.h"
 #include "race/board/superficie_tavola.h"
 #include "race/board/twips.h"
+#include "services/effetti_sonori.h"
+#include "services/palette.h"
+#include "services/titolo.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,9 +22,9 @@
 
 // The object names are the handles that the tests and the outside drivers find the controls by.
 
-SchermoTavola::SchermoTavola(int numeroTavola, const platform::Services& servizi, QWidget* parent)
-    : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola), servizi_(servizi),
-      corsa_(servizi.random) {
+SchermoTavola::SchermoTavola(int numeroTavola, const platform::System& sistema, QWidget* parent)
+    : QMainWindow(parent), numero_(numeroTavola), tema_(numeroTavola), sistema_(sistema),
+      corsa_(sistema.random) {
     setObjectName(QStringLiteral("FormEs%1").arg(numeroTavola));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(iconaFinestra(immagineSmiley()));
@@ -188,7 +188,7 @@ void SchermoTavola::lancia() {
     if (!corsa_.puoLanciare()) {
         return;
     }
-    effetti::SuonoDado(servizi_); // the sound starts before the dice are drawn
+    effetti::SuonoDado(sistema_); // the sound starts before the dice are drawn
     corsa_.EseguiLancio();
     // The roll button is disabled and the focus moves on (to "HO VINTO"), which a screen
     // reader says first; then the dice.
@@ -225,14 +225,14 @@ void SchermoTavola::dichiaraVittoria() {
         return;
     }
     mostraCorsa(); // the winner's colour is on screen while the message is open
-    // The message waits for the user; the services outlive the board, whatever happens to it
+    // The message waits for the user; the system outlives the board, whatever happens to it
     // meanwhile.
-    const platform::Services& servizi = servizi_;
-    servizi.messageBox.show(*vincitore == Giocatore::Rosso ? QStringLiteral("IL ROSSO HA VINTO")
+    const platform::System& sistema = sistema_;
+    sistema.messageBox.show(*vincitore == Giocatore::Rosso ? QStringLiteral("IL ROSSO HA VINTO")
                                                            : QStringLiteral("IL VERDE HA VINTO"),
                             platform::MessageButtons::Ok, platform::MessageKind::Exclamation,
                             TitoloGioco);
-    effetti::SuonoVittoria(servizi); // once the message is closed
+    effetti::SuonoVittoria(sistema); // once the message is closed
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/colori.h"
 #include "race/board/tema.h"
 #include "race/rules/corsa.h"
+#include "services/colori.h"
 
 #include <QMainWindow>
 
@@ -14,7 +14,7 @@ namespace platform {
 class GraphicalButton;
 class SpokenNotice;
 class StandardButton;
-struct Services;
+struct System;
 } // namespace platform
 
 // A player's colour: the squares, the dice and the win button take it.
@@ -32,8 +32,8 @@ class SchermoTavola : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds board numeroTavola (1 to 5) from its layout. The services must outlive it.
-    SchermoTavola(int numeroTavola, const platform::Services& servizi, QWidget* parent = nullptr);
+    // Builds board numeroTavola (1 to 5) from its layout. The system must outlive it.
+    SchermoTavola(int numeroTavola, const platform::System& sistema, QWidget* parent = nullptr);
 
     int numeroTavola() const { return numero_; }
     // The board has just been shown and become the program's active screen: a new race starts
@@ -74,7 +74,7 @@ private:
 
     int numero_;
     Tema tema_;
-    const platform::Services& servizi_;
+    const platform::System& sistema_;
     Corsa corsa_;
     SuperficieTavola* superficie_ = nullptr;
     std::array<platform::GraphicalButton*, NumeroCaselle> caselle_{};

@@ -12,7 +12,7 @@
 //
 // The last line before it, MOSSE=n, says how many rolls the race took.
 
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/screen_stack.h"
 #include "platform/widgets/standard_button.h"
@@ -20,7 +20,7 @@
 #include "race/board/superficie_tavola.h"
 #include "shell/programma.h"
 #include "shell/schermo_avvio.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 #include "tests/driver/gioco_offscreen.h"
 #include "tests/driver/seme_fisso.h"
 
@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     SemeFisso generatore(std::strtoull(argv[1], nullptr, 10));
     offscreen::MessaggiContati messaggi; // the win message answered at once
     offscreen::Silenzio suoni;
-    const platform::Services servizi{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
+    const platform::System sistema{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
     platform::ScreenStack finestra;
     preparaApplicazione(app);
-    iniziaGioco({servizi, finestra});
+    iniziaGioco({sistema, finestra});
     settle();
     auto* avvio = qobject_cast<SchermoAvvio*>(finestra.currentWidget());
     if (!avvio) {

@@ -8,7 +8,7 @@
 // The output's own comment lines say which coordinates each group is in. A driver reads it
 // once (tests/e2e/lib.sh: load_geometry; tests/driver/geometry_reader.h) and uses the names.
 
-#include "platform/core/services.h"
+#include "platform/core/system.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/screen_stack.h"
 #include "race/board/layout_tavola.h"
@@ -16,7 +16,7 @@
 #include "race/board/superficie_tavola.h"
 #include "shell/programma.h"
 #include "shell/schermo_avvio.h"
-#include "shell/servizi_e_finestra.h"
+#include "shell/sistema_e_finestra.h"
 #include "tests/driver/gioco_offscreen.h"
 
 #include <QAbstractButton>
@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
     platform::UniformSource generatore;
     offscreen::MessaggiContati messaggi; // nothing is shown and nothing sounds: only the layout
     offscreen::Silenzio suoni;
-    const platform::Services servizi{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
+    const platform::System sistema{generatore, messaggi, suoni, [] { return QString(); }, [] {}};
     platform::ScreenStack finestra;
     preparaApplicazione(app);
-    const ServiziEFinestra gioco{servizi, finestra};
+    const SistemaEFinestra gioco{sistema, finestra};
     iniziaGioco(gioco);
     settle();
     if (finestra.geometry() != QRect(0, 0, ScreenWidth, ScreenHeight)) {

@@ -12,7 +12,7 @@ namespace platform {
 
 // What the game asks of the platform. The program makes one set at start-up and hands it to
 // every screen and race it creates; a test hands scripted ones. Each must outlive the screens.
-struct Services {
+struct System {
     RandomSource& random;                   // the one generator of the program
     MessageBox& messageBox;                 // modal boxes
     SoundPlayer& sound;                     // the sound call

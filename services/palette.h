@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/colori.h"
+#include "services/colori.h"
 
 namespace platform {
 class RandomSource;

@@ -1,4 +1,4 @@
-#include "common/palette.h"
+#include "services/palette.h"
 
 #include "platform/core/random_source.h"
 

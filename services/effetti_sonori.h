@@ -1,7 +1,7 @@
 #pragma once
 
 namespace platform {
-struct Services;
+struct System;
 }
 
 // The two sound effects. Each starts its file from the folder "suoni" beside the program and
@@ -9,8 +9,8 @@ struct Services;
 namespace effetti {
 
 // The roll of the dice.
-void SuonoDado(const platform::Services& servizi);
+void SuonoDado(const platform::System& sistema);
 // A confirmed win.
-void SuonoVittoria(const platform::Services& servizi);
+void SuonoVittoria(const platform::System& sistema);
 
 } // namespace effetti
