@@ -1,8 +1,9 @@
 // The sound call when the desktop's sound server goes away and comes back, as it does on
 // suspend and resume, on a change of headset, after a crash: the game's next sound must reach
-// the new server. The test runs a private PulseAudio server of its own whose one output plays
-// into nothing, kills it and starts another, and counts the sounds each server plays. Where
-// PulseAudio is not installed the test is skipped.
+// the new server; and when it stands still for a while and goes on, nothing of the sounds asked
+// for meanwhile may stay on it. The test runs a private PulseAudio server of its own whose one
+// output plays into nothing, kills it and starts another, or stops it and lets it go on, and
+// counts the sounds each server plays. Where PulseAudio is not installed the test is skipped.
 
 #include "platform/linux/pulse_sound_player.h"
 
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -27,6 +30,8 @@ private slots:
     void cleanup();
     void ilSuonoRaggiungeIlNuovoServer_data();
     void ilSuonoRaggiungeIlNuovoServer();
+    void nessunSuonoRestaDopoUnoStallo_data();
+    void nessunSuonoRestaDopoUnoStallo();
 
 private:
     bool avviaServer();
@@ -132,6 +137,44 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
     }
     QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000); // the player gone, its sound with it
     // A server that goes away is no sound the server refused: silence, not the default sound.
+    QCOMPARE(predefiniti, 0);
+}
+
+void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo_data() {
+    QTest::addColumn<int>("lanci"); // the rolls made while the server stands still
+    QTest::newRow("one roll") << 1;
+    QTest::newRow("two rolls") << 2;
+    QTest::newRow("five rolls") << 5;
+}
+
+void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo() {
+    // The server stands still for a while (stopped, as a busy or swapped-out server is) while
+    // the dice are rolled; once it goes on, the last roll's sound plays and ends, and nothing of
+    // the rolls before it is left on the server: a sound left there keeps the output running
+    // and the sound device awake until the game ends.
+    QFETCH(int, lanci);
+    QVERIFY(avviaServer());
+    int predefiniti = 0;
+    {
+        platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
+        lettore.play(Dado); // connected, and a first sound played through
+        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+
+        QCOMPARE(::kill(pid_t(server_->processId()), SIGSTOP), 0);
+        for (int lancio = 0; lancio < lanci; ++lancio) {
+            lettore.play(Dado);
+            QTest::qWait(100);
+        }
+        QCOMPARE(::kill(pid_t(server_->processId()), SIGCONT), 0);
+        // The last roll is heard, then the server plays nothing.
+        QTRY_VERIFY_WITH_TIMEOUT(suoniInCorso() >= 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+        // And the next roll plays as on any server, alone.
+        lettore.play(Dado);
+        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+    }
     QCOMPARE(predefiniti, 0);
 }
 

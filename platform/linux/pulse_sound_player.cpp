@@ -187,6 +187,12 @@ void PulseSoundPlayer::streamChanged(pa_stream* stream, void* self) {
     }
 }
 
+void PulseSoundPlayer::abandonedChanged(pa_stream* stream, void*) {
+    if (pa_stream_get_state(stream) == PA_STREAM_READY) {
+        pa_stream_disconnect(stream);
+    }
+}
+
 void PulseSoundPlayer::refused() {
     QMetaObject::invokeMethod(
         &owner_, [this] { defaultSound_(); }, Qt::QueuedConnection);
@@ -203,7 +209,14 @@ void PulseSoundPlayer::stop() {
     if (stream_) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_))) {
+        const pa_stream_state_t state = pa_stream_get_state(stream_);
+        if (state == PA_STREAM_CREATING) {
+            // The server has not answered for it yet (it is busy, or stands still), and until
+            // it has, the stream can't be disconnected: the request would be refused, and the
+            // stream made later would stay on the server until the game ends. The context
+            // keeps it till then; it goes the moment the server has made it.
+            pa_stream_set_state_callback(stream_, &PulseSoundPlayer::abandonedChanged, nullptr);
+        } else if (PA_STREAM_IS_GOOD(state)) {
             pa_stream_disconnect(stream_);
         }
         pa_stream_unref(stream_);

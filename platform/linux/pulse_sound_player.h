@@ -42,6 +42,8 @@ private:
     static void streamChanged(pa_stream* stream, void* self);
     static void streamWants(pa_stream* stream, size_t bytes, void* self);
     static void streamDrained(pa_stream* stream, int success, void* self);
+    // A stream stopped before the server had made it: disconnected once it is made.
+    static void abandonedChanged(pa_stream* stream, void*);
 
     std::function<void()> defaultSound_;
     QObject owner_; // on the user-interface thread, where the default sound is played
