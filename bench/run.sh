@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark: builds the release configuration and measures the game side by side with a
 # bare Qt window on its own X display (Xvfb, no window manager) and on a Wayland compositor
-# (headless weston), then a morning of "Nuovo", then the Windows game under Wine.
+# (headless weston), then a morning of "Nuovo", the memory of a large sound file, then the Windows
+# game under Wine.
 # Prints medians of 7 runs after a cold run. Usage: bash bench/run.sh [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,8 @@ build=build-bench
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" \
-    --target trevalo trevalo_geometria trevalo_probe trevalo_minimal trevalo_steadiness >/dev/null
+    --target trevalo trevalo_geometria trevalo_probe trevalo_minimal trevalo_steadiness \
+    memoria_suono >/dev/null
 
 # A private X server on a free display; -br: the bare screen is black, which the probe tells
 # from a window that has painted.
@@ -47,6 +49,8 @@ echo
 )
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null
+echo
+bash bench/sound_memory.sh "$build/tests/memoria_suono"
 
 # The Windows game under Wine (TREVALO_BENCH_WINDOWS=0 leaves it out): built as
 # scripts/build-windows.sh builds it, on the same X display.

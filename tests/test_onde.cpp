@@ -25,6 +25,8 @@ private slots:
     void nonSonoFile();
     void fileScambiatoConUnaPipe();
     void memoriaSecondoIlFile();
+    void fileSempliceAlPostoDelFile_data();
+    void fileSempliceAlPostoDelFile();
 };
 
 void TestOnde::file_data() {
@@ -81,7 +83,7 @@ void TestOnde::file() {
         QVERIFY(scrivi(path, contenuto));
     }
     const std::optional<platform::Wave> w = platform::readWave(path);
-    QCOMPARE(w ? int(w->samples.size()) : -1, campioni);
+    QCOMPARE(w ? int(w->samples().size()) : -1, campioni);
     if (w) {
         QVERIFY(w->sampleRate > 0 && w->channels > 0 && w->bitsPerSample > 0);
     }
@@ -137,7 +139,7 @@ void TestOnde::fileScambiatoConUnaPipe() {
         int suoni = 0;
         for (; fatte < Letture && !basta; ++fatte) {
             const auto w = platform::readWave(QFile::decodeName(dado));
-            if (w && w->samples.size() == buona.size() - 44) {
+            if (w && w->samples().size() == buona.size() - 44) {
                 ++suoni;
             }
         }
@@ -207,6 +209,58 @@ void TestOnde::memoriaSecondoIlFile() {
     QCOMPARE(::setrlimit(RLIMIT_DATA, &prima), 0);
     QVERIFY2(letto, "no memory left to read a 45 KB sound");
 #endif
+}
+
+void TestOnde::fileSempliceAlPostoDelFile_data() {
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QByteArray>("semplice"); // the plain file that must come of it
+    const QByteArray tono = onda().mid(44);
+    QTest::newRow("already plain") << onda() << onda();
+    QTest::newRow("a list chunk and a longer format chunk before the samples")
+        << riff(chunk("fmt ", fmt(1, 1, 22050, 16).mid(8) + le16(0)) + chunk("LIST", "INFOtest") +
+                chunk("data", tono))
+        << onda();
+    // An odd number of 8-bit samples: the plain file pads them, over the byte after them.
+    const QByteArray dispari = QByteArray("\x10\x80\xf0", 3).repeated(7);
+    const QByteArray semplice = riff(fmt(1, 1, 8000, 8) + chunk("data", dispari));
+    QTest::newRow("odd samples, padded, a chunk after them")
+        << riff(fmt(1, 1, 8000, 8) + chunk("LIST", "INFOx") + chunk("data", dispari) +
+                chunk("junk", "abc"))
+        << semplice;
+    QTest::newRow("odd samples at the very end, not padded")
+        << riff(fmt(1, 1, 8000, 8) + chunk("LIST", "INFOx") + "data" + le32(21) + dispari)
+        << semplice;
+    QTest::newRow("a half frame at the end is left out")
+        << riff(fmt(1, 2, 8000, 16) + chunk("data", QByteArray("abcdefghij")))
+        << riff(fmt(1, 2, 8000, 16) + chunk("data", QByteArray("abcdefgh")));
+}
+
+void TestOnde::fileSempliceAlPostoDelFile() {
+    // What the Windows player hands the system: the checked sound as a plain waveform file,
+    // made where the file was read, with the samples where they were.
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QByteArray, semplice);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("suono.wav");
+    QVERIFY(scrivi(path, contenuto));
+    std::optional<platform::Wave> w = platform::readWave(path);
+    QVERIFY(w);
+    const QByteArray campioni = w->samples().toByteArray();
+    const char* dove = w->samples().data();
+    const QByteArrayView fatto = platform::plainWaveFile(*w);
+    QCOMPARE(fatto.toByteArray(), semplice);
+    QCOMPARE(w->samples().toByteArray(), campioni);
+    QCOMPARE(w->samples().data(), dove);
+    QVERIFY(fatto.data() >= w->file.constData() &&
+            fatto.data() + fatto.size() <= w->file.constData() + w->file.size() + 1);
+    // And the plain file reads back as the same sound.
+    QVERIFY(scrivi(path, fatto.toByteArray()));
+    const std::optional<platform::Wave> riletto = platform::readWave(path);
+    QVERIFY(riletto);
+    QCOMPARE(riletto->samples().toByteArray(), campioni);
+    QCOMPARE(riletto->sampleRate, w->sampleRate);
+    QCOMPARE(riletto->channels, w->channels);
+    QCOMPARE(riletto->bitsPerSample, w->bitsPerSample);
 }
 
 QTEST_GUILESS_MAIN(TestOnde)

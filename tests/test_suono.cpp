@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,7 +51,7 @@ int suoniInCorso() {
 
 int millisecondi(const QString& path) {
     const auto w = platform::readWave(path);
-    return w ? int(qint64(w->samples.size()) * 1000 /
+    return w ? int(qint64(w->samples().size()) * 1000 /
                    (w->sampleRate * w->channels * w->bitsPerSample / 8))
              : 0;
 }
@@ -64,6 +65,7 @@ private slots:
     void suonoPredefinitoSeNonSuona_data();
     void suonoPredefinitoSeNonSuona();
     void unSuonoAllaVolta();
+    void unSuonoGrandeCostaLaSuaMisura();
     void senzaLibreriaSiVaAvanti();
     void senzaCartellaNessunaLibreria();
     void cartellaDelProgramma();
@@ -140,6 +142,55 @@ void TestSuono::unSuonoAllaVolta() {
     QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 4000);
     QVERIFY2(orologio.elapsed() < 3000, qPrintable(QString::number(orologio.elapsed())));
     QCOMPARE(predefiniti, 0);
+}
+
+void TestSuono::unSuonoGrandeCostaLaSuaMisura() {
+    // A sound file as large as is read at all, rolled three times: the game's memory rises by
+    // about the file's size, not by two or three times it. The file is read once, into a buffer
+    // of its size; its samples are played from there, never copied; and the sound before is let
+    // go before the next is read. Measured in a process of its own (audio/memoria_suono.cpp),
+    // as the rise of its resident memory at the peak, which the timing of the plays can't
+    // change: the bound is half the file's size above it.
+    QTemporaryDir dir;
+    const QString grande = dir.filePath("grande.wav");
+    {
+        const QByteArray tono = onda().mid(44);
+        const qsizetype campioni = platform::LargestWaveFile - 44;
+        QFile f(grande);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("RIFF" + le32(quint32(36 + campioni)) + "WAVE" + fmt(1, 1, 22050, 16) + "data" +
+                le32(quint32(campioni)));
+        for (qsizetype scritti = 0; scritti < campioni; scritti += tono.size()) {
+            f.write(tono.left(campioni - scritti));
+        }
+        QCOMPARE(f.size(), platform::LargestWaveFile);
+    }
+
+    QProcess misura;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory aside, to catch its use; here it must go back at once.
+    ambiente.insert("ASAN_OPTIONS", ambiente.value("ASAN_OPTIONS") +
+                                        ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0");
+#endif
+    misura.setProcessEnvironment(ambiente);
+    misura.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    misura.start(QStringLiteral(TREVALO_SOUND_MEMORY_PATH), {grande, "3", Dado});
+    QVERIFY(misura.waitForFinished(60000));
+    QCOMPARE(misura.exitCode(), 0);
+    const QString riga = QString::fromLatin1(misura.readAllStandardOutput()).trimmed();
+    qInfo("%s", qPrintable(riga));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^peak_kib=(\\d+) held_kib=-?\\d+ file_kib=(\\d+)$"))
+            .match(riga);
+    QVERIFY2(m.hasMatch(), qPrintable(riga));
+    const qint64 picco = m.captured(1).toLongLong();
+    const qint64 file = m.captured(2).toLongLong();
+    QCOMPARE(file, platform::LargestWaveFile / 1024);
+    QVERIFY2(picco < file * 3 / 2,
+             qPrintable(QStringLiteral("a %1 KiB sound raised the memory by %2 KiB at its peak")
+                            .arg(file)
+                            .arg(picco)));
 }
 
 void TestSuono::senzaLibreriaSiVaAvanti() {

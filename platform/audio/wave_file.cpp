@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -19,17 +21,18 @@ quint16 u16(const char* p) {
 } // namespace
 
 std::optional<Wave> readWave(const QString& path) {
-    const std::optional<QByteArray> file = readRegularFile(path, LargestWaveFile);
+    std::optional<QByteArray> file = readRegularFile(path, LargestWaveFile);
     if (!file) {
         return std::nullopt;
     }
-    return parseWave(*file);
+    return parseWave(std::move(*file));
 }
 
-std::optional<Wave> parseWave(const QByteArray& bytes) {
-    const char* d = bytes.constData();
+std::optional<Wave> parseWave(QByteArray file) {
+    const QByteArrayView bytes(file);
+    const char* d = bytes.data();
     const qsizetype size = bytes.size();
-    if (size < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+    if (size < 12 || !bytes.startsWith("RIFF") || bytes.sliced(8, 4) != "WAVE") {
         return std::nullopt;
     }
 
@@ -37,7 +40,7 @@ std::optional<Wave> parseWave(const QByteArray& bytes) {
     bool haveFormat = false;
     qsizetype pos = 12;
     while (pos + 8 <= size) {
-        const QByteArray id = bytes.mid(pos, 4);
+        const QByteArrayView id = bytes.sliced(pos, 4);
         const qint64 length = u32(d + pos + 4);
         const qsizetype body = pos + 8;
         if (length > size - body) {
@@ -65,7 +68,9 @@ std::optional<Wave> parseWave(const QByteArray& bytes) {
             if (!haveFormat || length < frame) {
                 return std::nullopt;
             }
-            wave.samples = bytes.mid(body, length - length % frame);
+            wave.samplesAt = body;
+            wave.samplesSize = qsizetype(length - length % frame);
+            wave.file = std::move(file);
             return wave;
         }
         pos = body + length + (length & 1); // chunks are padded to an even length
@@ -78,27 +83,37 @@ std::optional<Wave> parseWave(const QByteArray& bytes) {
 namespace platform {
 namespace {
 
-void putU32(QByteArray& out, quint32 v) {
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
+// The plain header: RIFF "WAVE", a PCM "fmt " chunk and the "data" chunk's own header.
+constexpr qsizetype PlainHeader = 44;
+
+void putU32(char*& out, quint32 v) {
+    qToLittleEndian(v, out);
+    out += 4;
 }
-void putU16(QByteArray& out, quint16 v) {
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
+void putU16(char*& out, quint16 v) {
+    qToLittleEndian(v, out);
+    out += 2;
+}
+void put(char*& out, const char (&text)[5]) {
+    std::memcpy(out, text, 4);
+    out += 4;
 }
 
 } // namespace
 
-QByteArray waveFileBytes(const Wave& wave) {
+QByteArrayView plainWaveFile(Wave& wave) {
+    // The samples follow at least the RIFF header, a "fmt " chunk of 16 bytes or more and the
+    // "data" chunk's header: 44 bytes.
+    Q_ASSERT(wave.samplesAt >= PlainHeader);
+    const quint32 size = quint32(wave.samplesSize);
+    const quint32 padding = size & 1;
     const quint16 blockAlign = quint16(wave.channels * wave.bitsPerSample / 8);
-    const qsizetype padding = wave.samples.size() & 1;
-    QByteArray out;
-    out.reserve(44 + wave.samples.size() + padding);
-    out.append("RIFF");
-    putU32(out, quint32(36 + wave.samples.size() + padding));
-    out.append("WAVEfmt ");
+    const qsizetype start = wave.samplesAt - PlainHeader;
+    char* out = wave.file.data() + start;
+    put(out, "RIFF");
+    putU32(out, 36 + size + padding);
+    put(out, "WAVE");
+    put(out, "fmt ");
     putU32(out, 16);
     putU16(out, PcmFormat);
     putU16(out, quint16(wave.channels));
@@ -106,13 +121,13 @@ QByteArray waveFileBytes(const Wave& wave) {
     putU32(out, quint32(wave.sampleRate) * blockAlign);
     putU16(out, blockAlign);
     putU16(out, quint16(wave.bitsPerSample));
-    out.append("data");
-    putU32(out, quint32(wave.samples.size()));
-    out.append(wave.samples);
-    if (padding) {
-        out.append('\0');
-    }
-    return out;
+    put(out, "data");
+    putU32(out, size);
+    const qsizetype end = wave.samplesAt + wave.samplesSize;
+    if (padding && end < wave.file.size()) {
+        wave.file.data()[end] = '\0';
+    } // else the pad byte is the zero that ends every QByteArray's data
+    return QByteArrayView(wave.file.constData() + start, PlainHeader + size + padding);
 }
 
 } // namespace platform

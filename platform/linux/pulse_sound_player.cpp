@@ -58,13 +58,15 @@ PulseSoundPlayer::~PulseSoundPlayer() {
 }
 
 void PulseSoundPlayer::play(const QString& path) {
+    // The sound before goes first, its samples with it, so that a new one never shares the
+    // memory with the old.
+    if (loop_) {
+        const Locked locked(loop_);
+        stop();
+        pending_.reset();
+    }
     std::optional<Wave> wave = readWave(path);
     if (!wave) {
-        if (loop_) {
-            const Locked locked(loop_);
-            stop();
-            pending_.reset();
-        }
         defaultSound_();
         return;
     }
@@ -79,7 +81,6 @@ void PulseSoundPlayer::play(const QString& path) {
         }
     }
     const Locked locked(loop_);
-    stop();
     pending_ = std::move(wave);
     const pa_context_state_t state =
         context_ ? pa_context_get_state(context_) : PA_CONTEXT_TERMINATED;
@@ -160,16 +161,20 @@ void PulseSoundPlayer::startPending() {
 
 void PulseSoundPlayer::streamWants(pa_stream* stream, size_t bytes, void* self) {
     auto* player = static_cast<PulseSoundPlayer*>(self);
-    const QByteArray& samples = player->playing_.samples;
+    const QByteArrayView samples = player->playing_.samples();
     const size_t left = size_t(samples.size() - player->written_);
     const size_t now = std::min(bytes, left);
     if (now > 0) {
-        pa_stream_write(stream, samples.constData() + player->written_, now, nullptr, 0,
+        // Copied into the server's memory at once: the samples are not needed after the call.
+        pa_stream_write(stream, samples.data() + player->written_, now, nullptr, 0,
                         PA_SEEK_RELATIVE);
         player->written_ += qsizetype(now);
     }
     if (player->written_ == samples.size() && !player->drain_) {
-        // All of it is with the server: once it has played, the output is given back.
+        // All of it is with the server: the file is let go, and once the sound has played, the
+        // output is given back.
+        player->playing_ = Wave();
+        player->written_ = 0;
         player->drain_ = pa_stream_drain(stream, &PulseSoundPlayer::streamDrained, self);
     }
 }

@@ -52,7 +52,7 @@ private:
     std::optional<Wave> pending_; // waits for the connection
     pa_stream* stream_ = nullptr;
     pa_operation* drain_ = nullptr;
-    Wave playing_;
+    Wave playing_; // held until all of it is with the server
     qsizetype written_ = 0;
 };
 

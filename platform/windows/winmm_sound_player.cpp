@@ -1,7 +1,6 @@
 #include "platform/windows/winmm_sound_player.h"
 
 #include "platform/audio/system_sound_player.h"
-#include "platform/audio/wave_file.h"
 
 #include <windows.h>
 // after windows.h, which it needs
@@ -13,33 +12,39 @@ WinmmSoundPlayer::WinmmSoundPlayer(std::function<void()> defaultSound, SystemCal
     : defaultSound_(std::move(defaultSound)), system_(std::move(system)) {}
 
 WinmmSoundPlayer::~WinmmSoundPlayer() {
+    stop();
+}
+
+void WinmmSoundPlayer::stop() {
     if (!image_.isEmpty()) {
-        system_(nullptr);
+        system_({}); // returns once the system has let go of the sound before
+        image_ = {};
     }
+    playing_ = Wave();
 }
 
 void WinmmSoundPlayer::play(const QString& path) {
-    const std::optional<Wave> wave = readWave(path);
-    if (!image_.isEmpty()) {
-        system_(nullptr); // returns once the system has let go of the sound before
-        image_.clear();
-    }
+    stop();
+    std::optional<Wave> wave = readWave(path);
     if (!wave) {
         defaultSound_();
         return;
     }
-    image_ = waveFileBytes(*wave);
-    if (!system_(&image_)) {
-        image_.clear();
+    playing_ = std::move(*wave);
+    const QByteArrayView image = plainWaveFile(playing_);
+    if (!system_(image)) {
+        playing_ = Wave();
         defaultSound_(); // no output that takes this sound
+        return;
     }
+    image_ = image;
 }
 
-bool WinmmSoundPlayer::playWithWinmm(const QByteArray* image) {
-    if (!image) {
+bool WinmmSoundPlayer::playWithWinmm(QByteArrayView image) {
+    if (image.isEmpty()) {
         return ::PlaySoundW(nullptr, nullptr, 0) != FALSE;
     }
-    return ::PlaySoundW(reinterpret_cast<const wchar_t*>(image->constData()), nullptr,
+    return ::PlaySoundW(reinterpret_cast<const wchar_t*>(image.data()), nullptr,
                         SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != FALSE;
 }
 

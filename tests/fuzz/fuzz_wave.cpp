@@ -37,17 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         broken("rate");
     }
     const qsizetype frame = wave->channels * wave->bitsPerSample / 8;
-    if (wave->samples.isEmpty() || wave->samples.size() % frame != 0) {
+    const QByteArrayView samples = wave->samples();
+    if (samples.isEmpty() || samples.size() % frame != 0) {
         broken("samples not whole frames");
     }
-    // The samples are the file's own bytes, whole: no byte made up, none past the end.
-    if (wave->samples.size() > bytes.size() - 44 || bytes.indexOf(wave->samples) < 0) {
+    // The samples are the file's own bytes, where they are in it: nothing made up, nothing
+    // copied, none past the end.
+    if (samples.size() > bytes.size() - 44 || samples.data() < bytes.constData() + 44 ||
+        samples.data() + samples.size() > bytes.constData() + bytes.size()) {
         broken("samples not taken from the file");
     }
-    // What the Windows player hands the system: written back, it reads as the same sound.
-    const std::optional<platform::Wave> again = platform::parseWave(platform::waveFileBytes(*wave));
+    // What the Windows player hands the system, made over a copy of the file (the input is
+    // libFuzzer's, not to be written): read back, it is the same sound.
+    platform::Wave plain = *wave;
+    const std::optional<platform::Wave> again =
+        platform::parseWave(platform::plainWaveFile(plain).toByteArray());
     if (!again || again->sampleRate != wave->sampleRate || again->channels != wave->channels ||
-        again->bitsPerSample != wave->bitsPerSample || again->samples != wave->samples) {
+        again->bitsPerSample != wave->bitsPerSample || again->samples() != samples ||
+        plain.samples() != samples) {
         broken("written back, it reads otherwise");
     }
     return 0;

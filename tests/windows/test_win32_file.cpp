@@ -49,12 +49,12 @@ void TestWin32File::bytesAsStored() {
     QVERIFY(scrivi(path, file));
     const std::optional<platform::Wave> w = platform::readWave(path);
     QVERIFY(w);
-    QCOMPARE(w->samples, awkward);
+    QCOMPARE(w->samples().toByteArray(), awkward);
 
     // The game's own dice sound, whole: every byte after its 44-byte header.
     const std::optional<platform::Wave> dado = platform::readWave(Dado);
     QVERIFY(dado);
-    QCOMPARE(dado->samples, fileBytes(Dado).mid(44));
+    QCOMPARE(dado->samples().toByteArray(), fileBytes(Dado).mid(44));
 }
 
 void TestWin32File::anyFolderName_data() {
@@ -125,7 +125,7 @@ void TestWin32File::readWhileAnotherWrites() {
     const std::optional<platform::Wave> w = platform::readWave(path);
     ::CloseHandle(writer);
     QVERIFY(w);
-    QCOMPARE(w->samples.size(), onda().size() - 44);
+    QCOMPARE(w->samples().size(), onda().size() - 44);
 }
 
 QTEST_GUILESS_MAIN(TestWin32File)

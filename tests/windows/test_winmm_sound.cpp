@@ -24,24 +24,24 @@ struct SystemSide {
     QStringList requests;
     QList<QByteArray> started;
     bool takes = true;
-    const QByteArray* playing = nullptr;
+    QByteArrayView playing;
     QByteArray playingCopy;
     int lostWhilePlaying = 0;
 
     platform::WinmmSoundPlayer::SystemCall call() {
-        return [this](const QByteArray* image) {
-            if (playing && *playing != playingCopy) {
+        return [this](QByteArrayView image) {
+            if (!playing.isEmpty() && playing != QByteArrayView(playingCopy)) {
                 ++lostWhilePlaying;
             }
-            if (!image) {
+            if (image.isEmpty()) {
                 requests << QStringLiteral("stop");
-                playing = nullptr;
+                playing = {};
                 return true;
             }
             requests << QStringLiteral("start");
-            started << *image;
-            playing = takes ? image : nullptr;
-            playingCopy = *image;
+            started << image.toByteArray();
+            playing = takes ? image : QByteArrayView();
+            playingCopy = image.toByteArray();
             return takes;
         };
     }
@@ -101,7 +101,7 @@ void TestWinmmSound::theFileSamplesReachTheSystem() {
     const std::optional<platform::Wave> expected = platform::readWave(file);
     QVERIFY(expected);
     if (!contents.isEmpty()) {
-        QCOMPARE(expected->samples, contents.mid(contents.indexOf("data") + 8));
+        QCOMPARE(expected->samples().toByteArray(), contents.mid(contents.indexOf("data") + 8));
     }
 
     SystemSide system;
@@ -120,7 +120,7 @@ void TestWinmmSound::theFileSamplesReachTheSystem() {
         QCOMPARE(handed->sampleRate, rate);
         QCOMPARE(handed->channels, channels);
         QCOMPARE(handed->bitsPerSample, bits);
-        QCOMPARE(handed->samples, expected->samples);
+        QCOMPARE(handed->samples().toByteArray(), expected->samples().toByteArray());
     }
 }
 
@@ -176,8 +176,10 @@ void TestWinmmSound::oneSoundAtATime() {
     QCOMPARE(system.requests.size(), 6);
     QCOMPARE(system.requests.last(), QStringLiteral("stop"));
     QCOMPARE(system.lostWhilePlaying, 0);
-    QCOMPARE(asFile(system.started.at(0))->samples, platform::readWave(Dado)->samples);
-    QCOMPARE(asFile(system.started.at(1))->samples, platform::readWave(Vinto)->samples);
+    QCOMPARE(asFile(system.started.at(0))->samples().toByteArray(),
+             platform::readWave(Dado)->samples().toByteArray());
+    QCOMPARE(asFile(system.started.at(1))->samples().toByteArray(),
+             platform::readWave(Vinto)->samples().toByteArray());
 }
 
 void TestWinmmSound::aSoundTheSystemRefusesGivesTheDefault() {
@@ -198,10 +200,11 @@ void TestWinmmSound::aSoundTheSystemRefusesGivesTheDefault() {
 void TestWinmmSound::realWinmmTakesTheSound() {
     // The real PlaySound takes the dice sound from memory and stops it again (with the sound
     // server that audio/con_pulse.sh starts for Wine's audio driver).
-    const QByteArray image = platform::waveFileBytes(*platform::readWave(Dado));
-    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm(&image));
+    std::optional<platform::Wave> dado = platform::readWave(Dado);
+    QVERIFY(dado);
+    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm(platform::plainWaveFile(*dado)));
     QTest::qWait(100);
-    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm(nullptr));
+    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm({}));
 }
 
 QTEST_GUILESS_MAIN(TestWinmmSound)
