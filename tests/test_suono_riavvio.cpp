@@ -141,10 +141,14 @@ void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
 }
 
 void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo_data() {
-    QTest::addColumn<int>("lanci"); // the rolls made while the server stands still
-    QTest::newRow("one roll") << 1;
-    QTest::newRow("two rolls") << 2;
-    QTest::newRow("five rolls") << 5;
+    QTest::addColumn<int>("lanci");   // the rolls made while the server stands still
+    QTest::addColumn<int>("secondi"); // how long it stands still after them
+    QTest::newRow("one roll") << 1 << 0;
+    QTest::newRow("two rolls") << 2 << 0;
+    QTest::newRow("five rolls") << 5 << 0;
+    // Longer than the half minute libpulse waits for an answer: the sounds are given up, and
+    // the last roll is not heard either, so late.
+    QTest::newRow("two rolls, and 35 s") << 2 << 35;
 }
 
 void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo() {
@@ -153,6 +157,7 @@ void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo() {
     // the rolls before it is left on the server: a sound left there keeps the output running
     // and the sound device awake until the game ends.
     QFETCH(int, lanci);
+    QFETCH(int, secondi);
     QVERIFY(avviaServer());
     int predefiniti = 0;
     {
@@ -166,9 +171,12 @@ void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo() {
             lettore.play(Dado);
             QTest::qWait(100);
         }
+        QTest::qWait(secondi * 1000);
         QCOMPARE(::kill(pid_t(server_->processId()), SIGCONT), 0);
         // The last roll is heard, then the server plays nothing.
-        QTRY_VERIFY_WITH_TIMEOUT(suoniInCorso() >= 1, 10000);
+        if (secondi == 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(suoniInCorso() >= 1, 10000);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
         // And the next roll plays as on any server, alone.
         lettore.play(Dado);

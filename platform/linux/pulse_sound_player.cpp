@@ -184,8 +184,26 @@ void PulseSoundPlayer::streamDrained(pa_stream* stream, int, void*) {
     pa_stream_disconnect(stream);
 }
 
+// A stream the server has not answered for in libpulse's time (half a minute): the server stands
+// still. It may make the stream yet, once it goes on, and the stream would stay there, unknown
+// to this side: the connection goes instead, and the server drops everything of it when it
+// reads on. The next sound connects afresh. True where that is so.
+bool PulseSoundPlayer::droppedUnanswered(pa_stream* stream) {
+    pa_context* context = pa_stream_get_context(stream);
+    if (pa_stream_get_state(stream) != PA_STREAM_FAILED ||
+        pa_context_get_state(context) != PA_CONTEXT_READY ||
+        pa_context_errno(context) != PA_ERR_TIMEOUT) {
+        return false;
+    }
+    pa_context_disconnect(context);
+    return true;
+}
+
 void PulseSoundPlayer::streamChanged(pa_stream* stream, void* self) {
     auto* player = static_cast<PulseSoundPlayer*>(self);
+    if (droppedUnanswered(stream)) {
+        return;
+    }
     if (pa_stream_get_state(stream) == PA_STREAM_FAILED &&
         pa_context_get_state(player->context_) == PA_CONTEXT_READY) {
         player->refused(); // the server is there but won't play this sound
@@ -195,6 +213,8 @@ void PulseSoundPlayer::streamChanged(pa_stream* stream, void* self) {
 void PulseSoundPlayer::abandonedChanged(pa_stream* stream, void*) {
     if (pa_stream_get_state(stream) == PA_STREAM_READY) {
         pa_stream_disconnect(stream);
+    } else {
+        droppedUnanswered(stream);
     }
 }
 

@@ -44,6 +44,7 @@ private:
     static void streamDrained(pa_stream* stream, int success, void* self);
     // A stream stopped before the server had made it: disconnected once it is made.
     static void abandonedChanged(pa_stream* stream, void*);
+    static bool droppedUnanswered(pa_stream* stream);
 
     std::function<void()> defaultSound_;
     QObject owner_; // on the user-interface thread, where the default sound is played
