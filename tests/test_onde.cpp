@@ -132,12 +132,16 @@ void TestOnde::fileScambiatoConUnaPipe() {
     QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
     QCOMPARE(::link(vero.constData(), dado.constData()), 0);
 
+    // At least so many reads, over at least so many flips: on a busy machine the flips may
+    // start late, and reads all made before them would see one file only.
     constexpr int Letture = 4000;
+    constexpr int Scambi = 200;
     std::atomic<int> fatte = 0;
+    std::atomic<int> scambiFatti = 0;
     std::atomic<bool> basta = false;
     auto lettore = std::async(std::launch::async, [&] {
         int suoni = 0;
-        for (; fatte < Letture && !basta; ++fatte) {
+        for (; (fatte < Letture || scambiFatti < Scambi) && !basta; ++fatte) {
             const auto w = platform::readWave(QFile::decodeName(dado));
             if (w && w->samples().size() == buona.size() - 44) {
                 ++suoni;
@@ -159,6 +163,7 @@ void TestOnde::fileScambiatoConUnaPipe() {
             basta = true;
             QFAIL("could not flip the file");
         }
+        scambiFatti = scambi;
         if (fatte != viste) {
             viste = fatte;
             ultimaLettura = Orologio::now();
