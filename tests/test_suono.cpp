@@ -188,6 +188,7 @@ void TestSuono::unSuonoGrandeCostaLaSuaMisura() {
     const qint64 picco = m.captured(1).toLongLong();
     const qint64 file = m.captured(2).toLongLong();
     QCOMPARE(file, platform::LargestWaveFile / 1024);
+    QVERIFY2(picco >= file * 9 / 10, "the sound was not read at all");
     QVERIFY2(picco < file * 3 / 2,
              qPrintable(QStringLiteral("a %1 KiB sound raised the memory by %2 KiB at its peak")
                             .arg(file)

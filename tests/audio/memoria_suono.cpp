@@ -1,14 +1,15 @@
-// The memory a sound file costs the game: plays a file several times through the system's sound
-// player, as rolls do, and prints how far the resident memory rose above where it stood before
-// the first of them (its peak), and how much of it stays once they are done. The player is
-// warmed up first with a small sound, so that the sound system's own start is not counted.
+// The memory a sound file costs the game: plays a file several times through the sound server's
+// player, the one the game uses in a session that has a server, as rolls do, and prints how far
+// the resident memory rose above where it stood before the first of them (its peak), and how
+// much of it stays once they are done. The player is warmed up first with a small sound, so
+// that the sound system's own start is not counted.
 //
 //   memoria_suono <file.wav> [plays] [small.wav]
 //
 // Prints one line: "peak_kib=<rise at the peak> held_kib=<rise at the end> file_kib=<size>".
 // Runs with the sound server it finds, or with none.
 
-#include "platform/audio/system_sound_player.h"
+#include "platform/linux/pulse_sound_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -56,7 +58,7 @@ int main(int argc, char** argv) {
     const int plays = argc > 2 ? std::atoi(argv[2]) : 3;
     const QString small = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
-    const std::unique_ptr<platform::SoundPlayer> player = platform::systemSoundPlayer([] {});
+    const auto player = std::make_unique<platform::PulseSoundPlayer>([] {});
     if (!small.isEmpty()) {
         player->play(small);
         settle(300);
