@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the game.
-#   scripts/install-deps.sh [--windows]
-# --windows: also the toolchain that cross-builds the Windows game and tests it under Wine.
-# Does nothing when everything is already there.
+#   scripts/install-deps.sh [--play | --windows]
+# With no option: everything, to build, run and test the game and to build its package.
+# --play: only what building and running the game needs (scripts/play.sh).
+# --windows: everything, and the toolchain that cross-builds the Windows game and tests it under
+# Wine.
+# Does nothing when everything is already there. TREVALO_LIST_PACKAGES=1 prints the list instead.
 set -euo pipefail
 
-packages=(
+# Building and running the game.
+play_packages=(
   # build (libpulse: the sound library talks to the desktop's sound server)
-  cmake ninja-build g++ pkg-config clang-format
-  qt6-base-dev qt6-tools-dev-tools libpulse-dev
-  # run: platform plugins, Qt's own translations, an Arial-compatible font
-  qt6-translations-l10n qt6-qpa-plugins fonts-liberation2 fontconfig
-  # tests: a real X server for the end-to-end run, and a private sound server whose output
-  # plays into nothing, to hear the game's sounds play and stop
+  cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev
+  # run: platform plugins (X11, and Wayland natively), Qt's own translations, an
+  # Arial-compatible font
+  qt6-translations-l10n qt6-qpa-plugins qt6-wayland fonts-liberation2 fontconfig
+)
+
+# Testing, checking and packaging.
+test_packages=(
+  # the formatting check, and Qt's diagnostic tools
+  clang-format qt6-tools-dev-tools
+  # a real X server for the end-to-end run, and a private sound server whose output plays into
+  # nothing, to hear the game's sounds play and stop
   xvfb xauth xdotool imagemagick pulseaudio pulseaudio-utils
   # the WAV reader fuzzed (tests/fuzz): clang, and the compiler-rt package of that clang's
   # version (libclang-rt-dev names it), which holds libFuzzer (libclang_rt.fuzzer)
@@ -30,9 +40,9 @@ packages=(
   orca
   # the benchmark (bench/run.sh): its X11 probe clicks with XTest
   libx11-dev libxtst-dev
-  # the game natively on Wayland: Qt's platform plugin, and a compositor (weston, headless)
-  # that runs it in the tests and the benchmark
-  qt6-wayland weston
+  # a compositor (weston, headless) that runs the game natively on Wayland in the tests and the
+  # benchmark
+  weston
 )
 
 # The Windows game: Debian's mingw-w64 (the POSIX thread model, for std::thread), the tools
@@ -41,8 +51,20 @@ packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools dpkg-dev wine wine64 wixl msitools unzip
 )
-if [ "${1:-}" = --windows ]; then
-  packages+=("${windows_packages[@]}")
+
+packages=("${play_packages[@]}")
+case "${1:-}" in
+--play) ;;
+--windows) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
+"") packages+=("${test_packages[@]}") ;;
+*)
+  echo "usage: scripts/install-deps.sh [--play | --windows]" >&2
+  exit 2
+  ;;
+esac
+if [ "${TREVALO_LIST_PACKAGES:-}" = 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
 fi
 
 missing=()
