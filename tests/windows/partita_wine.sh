@@ -3,7 +3,7 @@
 # screen, "Avvio", a whole race of a fixed seed played to its win (each roll seen on the dice,
 # each move on its square or in the start box), the win message, "Esci" answered Yes and the
 # program's status 0. The first roll's sound must reach the sound server that
-# audio/con_pulse.sh starts, which Wine's audio driver plays into. The game with a fixed seed
+# audio/with_pulse.sh starts, which Wine's audio driver plays into. The game with a fixed seed
 # runs from a copy of the portable folder, as the real program does: Qt, its plugin and its
 # Italian texts from there. The seed's clicks come from trevalo_copione; the screenshots stay
 # in <build>/schermate-wine/.

@@ -1,8 +1,8 @@
 // Reading sound files on Windows: the bytes as they are stored, whatever the folder is called,
 // and nothing from what is not a file, without waiting.
 
-#include "onde_di_prova.h"
 #include "platform/audio/wave_file.h"
+#include "test_waves.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +11,7 @@
 
 #include <windows.h>
 
-using namespace prova;
+using namespace waves;
 
 namespace {
 
@@ -46,15 +46,15 @@ void TestWin32File::bytesAsStored() {
     const QByteArray file = riff(fmt(1, 1, 8000, 8) + chunk("data", awkward));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dado.wav"));
-    QVERIFY(scrivi(path, file));
+    QVERIFY(writeFile(path, file));
     const std::optional<platform::Wave> w = platform::readWave(path);
     QVERIFY(w);
     QCOMPARE(w->samples().toByteArray(), awkward);
 
     // The game's own dice sound, whole: every byte after its 44-byte header.
-    const std::optional<platform::Wave> dado = platform::readWave(Dado);
-    QVERIFY(dado);
-    QCOMPARE(dado->samples().toByteArray(), fileBytes(Dado).mid(44));
+    const std::optional<platform::Wave> diceSound = platform::readWave(Dado);
+    QVERIFY(diceSound);
+    QCOMPARE(diceSound->samples().toByteArray(), fileBytes(Dado).mid(44));
 }
 
 void TestWin32File::anyFolderName_data() {
@@ -68,16 +68,16 @@ void TestWin32File::anyFolderName_data() {
 void TestWin32File::anyFolderName() {
     // The program's folder may be called anything a teacher calls it: the sound is read from it,
     // and from a path with two separators in a row, as at the root of a drive ("C:\" followed by
-    // "\suoni\dado.wav").
+    // "\sounds\diceSound.wav").
     QFETCH(QString, folder);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(folder + QStringLiteral("/suoni")));
+    QVERIFY(QDir(dir.path()).mkpath(folder + QStringLiteral("/sounds")));
     const QString program = dir.filePath(folder);
-    QVERIFY(QFile::copy(Dado, program + QStringLiteral("/suoni/dado.wav")));
-    QVERIFY(platform::readWave(program + QStringLiteral("/suoni/dado.wav")));
-    QVERIFY(platform::readWave(program + QStringLiteral("//suoni/dado.wav")));
+    QVERIFY(QFile::copy(Dado, program + QStringLiteral("/sounds/diceSound.wav")));
+    QVERIFY(platform::readWave(program + QStringLiteral("/sounds/diceSound.wav")));
+    QVERIFY(platform::readWave(program + QStringLiteral("//sounds/diceSound.wav")));
     QVERIFY(platform::readWave(QDir::toNativeSeparators(program) +
-                               QStringLiteral("\\\\suoni\\dado.wav")));
+                               QStringLiteral("\\\\sounds\\diceSound.wav")));
 }
 
 void TestWin32File::notFilesAtOnce() {
@@ -104,9 +104,9 @@ void TestWin32File::notFilesAtOnce() {
     QVERIFY2(clock.elapsed() < 5000, "a read waited on the pipe");
     ::CloseHandle(pipe);
 
-    QFile large(dir.filePath(QStringLiteral("grande.wav")));
+    QFile large(dir.filePath(QStringLiteral("large.wav")));
     QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(onda());
+    large.write(tone());
     QVERIFY(large.resize(100 * 1024 * 1024));
     large.close();
     QVERIFY(!platform::readWave(large.fileName()));
@@ -116,8 +116,8 @@ void TestWin32File::readWhileAnotherWrites() {
     // A file that another program holds open for writing (an editor, a virus scanner that
     // locks nothing but its own share) is still read as it stands.
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dado.wav"));
-    QVERIFY(scrivi(path, onda()));
+    const QString path = dir.filePath(QStringLiteral("diceSound.wav"));
+    QVERIFY(writeFile(path, tone()));
     const HANDLE writer =
         ::CreateFileW(wide(QDir::toNativeSeparators(path)), GENERIC_WRITE,
                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -125,7 +125,7 @@ void TestWin32File::readWhileAnotherWrites() {
     const std::optional<platform::Wave> w = platform::readWave(path);
     ::CloseHandle(writer);
     QVERIFY(w);
-    QCOMPARE(w->samples().size(), onda().size() - 44);
+    QCOMPARE(w->samples().size(), tone().size() - 44);
 }
 
 QTEST_GUILESS_MAIN(TestWin32File)

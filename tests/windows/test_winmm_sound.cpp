@@ -2,15 +2,15 @@
 // instead. The system's side is a recorder here, which also checks that the sound it was given
 // stays as it was until it is told to stop; the last case plays through the real winmm.
 
-#include "onde_di_prova.h"
 #include "platform/audio/wave_file.h"
 #include "platform/windows/winmm_sound_player.h"
+#include "test_waves.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace prova;
+using namespace waves;
 
 namespace {
 
@@ -51,7 +51,7 @@ struct SystemSide {
 std::optional<platform::Wave> asFile(const QByteArray& image) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("handed.wav"));
-    return scrivi(path, image) ? platform::readWave(path) : std::nullopt;
+    return writeFile(path, image) ? platform::readWave(path) : std::nullopt;
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void TestWinmmSound::theFileSamplesReachTheSystem() {
     QTemporaryDir dir;
     if (!contents.isEmpty()) {
         file = dir.filePath(QStringLiteral("s.wav"));
-        QVERIFY(scrivi(file, contents));
+        QVERIFY(writeFile(file, contents));
     }
     const std::optional<platform::Wave> expected = platform::readWave(file);
     QVERIFY(expected);
@@ -126,7 +126,7 @@ void TestWinmmSound::theFileSamplesReachTheSystem() {
 
 void TestWinmmSound::notASoundGivesTheDefault_data() {
     QTest::addColumn<QString>("damage");
-    for (const QString& damage : danniDiOgniSistema() + QStringList{"no suoni folder"}) {
+    for (const QString& damage : damagesOfEverySystem() + QStringList{"no suoni folder"}) {
         QTest::newRow(qPrintable(damage)) << damage;
     }
 }
@@ -140,7 +140,7 @@ void TestWinmmSound::notASoundGivesTheDefault() {
                              ? dir.filePath(QStringLiteral("suoni/dado.wav"))
                              : dir.filePath(QStringLiteral("s.wav"));
     if (damage != "no suoni folder") {
-        QVERIFY(scriviDanno(damage, path));
+        QVERIFY(writeDamage(damage, path));
     }
 
     SystemSide system;
@@ -199,10 +199,10 @@ void TestWinmmSound::aSoundTheSystemRefusesGivesTheDefault() {
 
 void TestWinmmSound::realWinmmTakesTheSound() {
     // The real PlaySound takes the dice sound from memory and stops it again (with the sound
-    // server that audio/con_pulse.sh starts for Wine's audio driver).
-    std::optional<platform::Wave> dado = platform::readWave(Dado);
-    QVERIFY(dado);
-    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm(platform::plainWaveFile(*dado)));
+    // server that audio/with_pulse.sh starts for Wine's audio driver).
+    std::optional<platform::Wave> diceSound = platform::readWave(Dado);
+    QVERIFY(diceSound);
+    QVERIFY(platform::WinmmSoundPlayer::playWithWinmm(platform::plainWaveFile(*diceSound)));
     QTest::qWait(100);
     QVERIFY(platform::WinmmSoundPlayer::playWithWinmm({}));
 }

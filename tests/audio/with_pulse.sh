@@ -2,7 +2,7 @@
 # Runs a command with an audio output of its own: a private PulseAudio server whose one sink
 # plays into nothing, so that sounds really play and can be watched with pactl. Without
 # PulseAudio the command runs as it is, with no audio output.
-#   tests/audio/con_pulse.sh command [args...]
+#   tests/audio/with_pulse.sh command [args...]
 set -euo pipefail
 
 if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then

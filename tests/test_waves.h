@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QtEndian>
 
-namespace prova {
+namespace waves {
 
 inline QByteArray le32(quint32 v) {
     QByteArray b(4, '\0');
@@ -43,54 +43,54 @@ inline QByteArray riff(const QByteArray& chunks) {
 
 // A quiet tone, 16-bit mono at 22050 Hz, a tenth of a second long unless told, with the chunks
 // between the format and the samples that editors add.
-inline QByteArray onda(const QByteArray& extra = {}, int millisecondi = 100) {
+inline QByteArray tone(const QByteArray& extra = {}, int milliseconds = 100) {
     QByteArray samples;
-    for (int i = 0; i < 22050 * millisecondi / 1000; ++i) {
+    for (int i = 0; i < 22050 * milliseconds / 1000; ++i) {
         samples += le16(quint16(qint16((i % 50 < 25 ? 1 : -1) * 3000)));
     }
     return riff(fmt(1, 1, 22050, 16) + extra + chunk("data", samples));
 }
 
-inline bool scrivi(const QString& path, const QByteArray& bytes) {
+inline bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // The ways a sound file is not a sound that every system meets, by name; "missing" writes
 // nothing. True once the damage is in place at path.
-inline const QStringList& danniDiOgniSistema() {
-    static const QStringList danni{"missing", "empty",           "header alone", "cut",
-                                   "garbage", "nonsense format", "folder",       "100 MB"};
-    return danni;
+inline const QStringList& damagesOfEverySystem() {
+    static const QStringList damages{"missing", "empty",           "header alone", "cut",
+                                     "garbage", "nonsense format", "folder",       "100 MB"};
+    return damages;
 }
-inline bool scriviDanno(const QString& danno, const QString& path) {
-    const QByteArray buona = onda();
-    if (danno == "missing") {
+inline bool writeDamage(const QString& damage, const QString& path) {
+    const QByteArray good = tone();
+    if (damage == "missing") {
         return !QFile::exists(path);
     }
-    if (danno == "empty") {
-        return scrivi(path, {});
+    if (damage == "empty") {
+        return writeFile(path, {});
     }
-    if (danno == "header alone") {
-        return scrivi(path, buona.left(44));
+    if (damage == "header alone") {
+        return writeFile(path, good.left(44));
     }
-    if (danno == "cut") {
-        return scrivi(path, buona.left(46));
+    if (damage == "cut") {
+        return writeFile(path, good.left(46));
     }
-    if (danno == "garbage") {
-        return scrivi(path, QByteArray(5000, 'x'));
+    if (damage == "garbage") {
+        return writeFile(path, QByteArray(5000, 'x'));
     }
-    if (danno == "nonsense format") {
-        return scrivi(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1'))));
+    if (damage == "nonsense format") {
+        return writeFile(path, riff(fmt(7, 9, 3, 5) + chunk("data", QByteArray(100, '\1'))));
     }
-    if (danno == "folder") {
+    if (damage == "folder") {
         return QDir().mkdir(path);
     }
-    if (danno == "100 MB") {
+    if (damage == "100 MB") {
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.resize(100 * 1024 * 1024);
     }
     return false;
 }
 
-} // namespace prova
+} // namespace waves

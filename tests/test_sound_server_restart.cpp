@@ -22,45 +22,45 @@ const QString Dado = QStringLiteral(TREVALO_SOURCE_DIR "/suoni/dado.wav");
 
 } // namespace
 
-class TestSuonoRiavvio : public QObject {
+class TestSoundServerRestart : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
     void cleanup();
-    void ilSuonoRaggiungeIlNuovoServer_data();
-    void ilSuonoRaggiungeIlNuovoServer();
+    void soundReachesTheNewServer_data();
+    void soundReachesTheNewServer();
     void nessunSuonoRestaDopoUnoStallo_data();
     void nessunSuonoRestaDopoUnoStallo();
 
 private:
-    bool avviaServer();
-    void uccidiServer();
-    int suoniInCorso();
+    bool startServer();
+    void killServer();
+    int soundsPlaying();
 
-    QTemporaryDir casa_;
+    QTemporaryDir home_;
     std::unique_ptr<QProcess> server_;
 };
 
-void TestSuonoRiavvio::initTestCase() {
+void TestSoundServerRestart::initTestCase() {
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty() ||
         QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty()) {
         QSKIP("no PulseAudio here (pulseaudio, pulseaudio-utils)");
     }
     // The server, its clients and pactl meet in a folder of the test's own; no other server
     // and no session bus are reached.
-    QVERIFY(casa_.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa_.path()));
-    qputenv("HOME", QFile::encodeName(casa_.path()));
+    QVERIFY(home_.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.path()));
+    qputenv("HOME", QFile::encodeName(home_.path()));
     qunsetenv("PULSE_SERVER");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
 }
 
-void TestSuonoRiavvio::cleanup() {
-    uccidiServer();
+void TestSoundServerRestart::cleanup() {
+    killServer();
 }
 
-bool TestSuonoRiavvio::avviaServer() {
+bool TestSoundServerRestart::startServer() {
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_->start(QStringLiteral("pulseaudio"),
@@ -72,7 +72,7 @@ bool TestSuonoRiavvio::avviaServer() {
     }
     // Ready once pactl reaches it (ten seconds: a sanitizer build on a busy machine).
     for (int i = 0; i < 200; ++i) {
-        if (suoniInCorso() >= 0) {
+        if (soundsPlaying() >= 0) {
             return true;
         }
         QTest::qWait(50);
@@ -80,7 +80,7 @@ bool TestSuonoRiavvio::avviaServer() {
     return false;
 }
 
-void TestSuonoRiavvio::uccidiServer() {
+void TestSoundServerRestart::killServer() {
     if (server_) {
         server_->kill(); // as a crash: no goodbye to the clients
         server_->waitForFinished(10000);
@@ -89,7 +89,7 @@ void TestSuonoRiavvio::uccidiServer() {
 }
 
 // The sounds the server is playing now (its sink inputs); -1 where no server answers.
-int TestSuonoRiavvio::suoniInCorso() {
+int TestSoundServerRestart::soundsPlaying() {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {"list", "short", "sink-inputs"});
     if (!pactl.waitForFinished(10000) || pactl.exitStatus() != QProcess::NormalExit ||
@@ -99,48 +99,48 @@ int TestSuonoRiavvio::suoniInCorso() {
     return int(pactl.readAllStandardOutput().count('\n'));
 }
 
-void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer_data() {
-    QTest::addColumn<bool>("duranteUnSuono");    // the server dies while a sound plays
-    QTest::addColumn<bool>("lancioSenzaServer"); // a roll while no server is there
+void TestSoundServerRestart::soundReachesTheNewServer_data() {
+    QTest::addColumn<bool>("duringASound");      // the server dies while a sound plays
+    QTest::addColumn<bool>("rollWithoutServer"); // a roll while no server is there
     QTest::newRow("killed during a sound") << true << false;
     QTest::newRow("killed between sounds") << false << false;
     QTest::newRow("a roll while it is away") << true << true;
 }
 
-void TestSuonoRiavvio::ilSuonoRaggiungeIlNuovoServer() {
-    QFETCH(bool, duranteUnSuono);
-    QFETCH(bool, lancioSenzaServer);
-    QVERIFY(avviaServer());
-    int predefiniti = 0;
+void TestSoundServerRestart::soundReachesTheNewServer() {
+    QFETCH(bool, duringASound);
+    QFETCH(bool, rollWithoutServer);
+    QVERIFY(startServer());
+    int defaults = 0;
     {
-        platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
-        lettore.play(Dado);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
-        if (!duranteUnSuono) {
-            QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+        platform::PulseSoundPlayer soundPlayer([&defaults] { ++defaults; });
+        soundPlayer.play(Dado);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 1, 10000);
+        if (!duringASound) {
+            QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000);
         }
-        uccidiServer();
-        if (lancioSenzaServer) {
-            lettore.play(Dado); // plays to nobody
+        killServer();
+        if (rollWithoutServer) {
+            soundPlayer.play(Dado); // plays to nobody
             QTest::qWait(200);
-            QCOMPARE(predefiniti, 0);
+            QCOMPARE(defaults, 0);
         }
-        QVERIFY(avviaServer());
-        QCOMPARE(suoniInCorso(), 0);
+        QVERIFY(startServer());
+        QCOMPARE(soundsPlaying(), 0);
         // The next roll: its sound reaches the new server and plays there.
-        lettore.play(Dado);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
+        soundPlayer.play(Dado);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 1, 10000);
         // And the one after it, as on any server.
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
-        lettore.play(Dado);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000);
+        soundPlayer.play(Dado);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 1, 10000);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000); // the player gone, its sound with it
+    QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000); // the player gone, its sound with it
     // A server that goes away is no sound the server refused: silence, not the default sound.
-    QCOMPARE(predefiniti, 0);
+    QCOMPARE(defaults, 0);
 }
 
-void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo_data() {
+void TestSoundServerRestart::nessunSuonoRestaDopoUnoStallo_data() {
     QTest::addColumn<int>("lanci");   // the rolls made while the server stands still
     QTest::addColumn<int>("secondi"); // how long it stands still after them
     QTest::newRow("one roll") << 1 << 0;
@@ -151,40 +151,40 @@ void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo_data() {
     QTest::newRow("two rolls, and 35 s") << 2 << 35;
 }
 
-void TestSuonoRiavvio::nessunSuonoRestaDopoUnoStallo() {
+void TestSoundServerRestart::nessunSuonoRestaDopoUnoStallo() {
     // The server stands still for a while (stopped, as a busy or swapped-out server is) while
     // the dice are rolled; once it goes on, the last roll's sound plays and ends, and nothing of
     // the rolls before it is left on the server: a sound left there keeps the output running
     // and the sound device awake until the game ends.
     QFETCH(int, lanci);
     QFETCH(int, secondi);
-    QVERIFY(avviaServer());
-    int predefiniti = 0;
+    QVERIFY(startServer());
+    int defaults = 0;
     {
-        platform::PulseSoundPlayer lettore([&predefiniti] { ++predefiniti; });
-        lettore.play(Dado); // connected, and a first sound played through
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+        platform::PulseSoundPlayer soundPlayer([&defaults] { ++defaults; });
+        soundPlayer.play(Dado); // connected, and a first sound played through
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000);
 
         QCOMPARE(::kill(pid_t(server_->processId()), SIGSTOP), 0);
         for (int lancio = 0; lancio < lanci; ++lancio) {
-            lettore.play(Dado);
+            soundPlayer.play(Dado);
             QTest::qWait(100);
         }
         QTest::qWait(secondi * 1000);
         QCOMPARE(::kill(pid_t(server_->processId()), SIGCONT), 0);
         // The last roll is heard, then the server plays nothing.
         if (secondi == 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(suoniInCorso() >= 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(soundsPlaying() >= 1, 10000);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000);
         // And the next roll plays as on any server, alone.
-        lettore.play(Dado);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(suoniInCorso(), 0, 10000);
+        soundPlayer.play(Dado);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsPlaying(), 0, 10000);
     }
-    QCOMPARE(predefiniti, 0);
+    QCOMPARE(defaults, 0);
 }
 
-QTEST_MAIN(TestSuonoRiavvio)
-#include "test_suono_riavvio.moc"
+QTEST_MAIN(TestSoundServerRestart)
+#include "test_sound_server_restart.moc"

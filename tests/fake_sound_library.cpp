@@ -9,23 +9,23 @@
 
 namespace {
 
-QStringList& suonati() {
+QStringList& played() {
     static QStringList lista;
     return lista;
 }
 
-class Registratore final : public platform::SoundPlayer {
+class Recorder final : public platform::SoundPlayer {
 public:
-    void play(const QString& path) override { suonati() << path; }
+    void play(const QString& path) override { played() << path; }
 };
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT platform::SoundPlayer* platform_create_sound_player() {
-    return new Registratore;
+    return new Recorder;
 }
 
 // What the players of this library have played, in order.
-extern "C" Q_DECL_EXPORT const QStringList* finto_suonati() {
-    return &suonati();
+extern "C" Q_DECL_EXPORT const QStringList* fake_played() {
+    return &played();
 }
