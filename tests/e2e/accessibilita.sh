@@ -13,42 +13,17 @@ source "$here/lib.sh"
 
 exe=$(realpath "$1")
 seed=${TREVALO_E2E_SEED:-1216}
-unset QT_QPA_PLATFORM
+begin_run --bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-log=$XDG_RUNTIME_DIR/game.log
-pid=
-launcher=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$XDG_RUNTIME_DIR"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- program output:" >&2
-    cat "$log" >&2
-    exit 1
-}
+export XDG_RUNTIME_DIR=$WORK
 
 start_xvfb
 load_geometry "$exe"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
-# The game asks the session bus for the accessibility bus: the launcher must hold its name
-# first, or the bus would start another launcher for the game.
-a11y_bus_up() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_for "the accessibility bus" a11y_bus_up
+start_a11y_bus
 
 echo "seed $seed"
-"$exe" "$seed" >"$log" 2>&1 &
-pid=$!
+"$exe" "$seed" >"$LOG" 2>&1 &
+PID=$!
 open_board
 
 before=$(/usr/bin/python3 "$here/albero_accessibile.py" check) || { echo "$before"; fail "the board's tree"; }
@@ -62,6 +37,6 @@ echo "$after" | grep '^Dado'
 grep -qE '^Dado del segno: (più|meno)$' <<<"$after" || fail "the sign die does not say its sign"
 grep -qE '^Dado del numero: [0-5]$' <<<"$after" || fail "the number die does not say its number"
 
-exit_with_yes "$pid"
-pid=
+exit_with_yes "$PID"
+PID=
 echo "1 passed, 0 failed"

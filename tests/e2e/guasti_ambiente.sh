@@ -13,8 +13,6 @@ source "$(dirname "$0")/lib.sh"
 
 build=$(realpath "$1")
 shift
-unset QT_QPA_PLATFORM
-no_session_bus
 
 cases=("$@")
 if [ ${#cases[@]} -eq 0 ]; then
@@ -41,27 +39,13 @@ fi
 
 # The game runs from a copy in a folder of its own under /tmp: the build folder may sit where
 # the other user cannot reach (a checkout in a private temporary folder, a home of mode 700).
-work=$(mktemp -d /tmp/trevalo-guasti.XXXXXX)
+# (the run's folder in /tmp, open to the other user the game runs as where this runs as the
+# superuser)
+TMPDIR=/tmp begin_run --keep-going
+work=$WORK
 chmod 755 "$work"
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
 start_xvfb
 load_geometry "$build"
-
-failures=0
-current=
-fail() {
-    echo "FAIL [$current]: $*" >&2
-    echo "--- program output:" >&2
-    cat "$work/$current/game.log" >&2 || true
-    failures=$((failures + 1))
-    return 1
-}
 
 # The files the game opened for writing, or created, linked, renamed or removed, outside the
 # devices and the runtime folder that the desktop gives every program (where the audio system
@@ -84,6 +68,8 @@ listing() {
 
 play_case() {
     local name=$1 dir=$work/$1
+    FAIL_WHERE=$name
+    LOG=$dir/game.log
     mkdir -p "$dir/gioco" "$dir/runtime" "$dir/tmp"
     cp "$build/trevalo" "$build/libtrevalo_suono.so" "$dir/gioco/"
     cp -r "$build/suoni" "$dir/gioco/"
@@ -124,14 +110,13 @@ play_case() {
     before=$(cd "$dir/gioco" && find . -printf '%p %s %T@\n' 2>/dev/null | sort)
     surroundings=$(listing "${watched[@]}")
 
-    current=$name
     strace -f -qq -o "$dir/trace" -e trace=open,openat,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,truncate,symlink,symlinkat,link,linkat \
         "${as_user[@]}" env -i DISPLAY="$DISPLAY" HOME="$home" LANG="$lang" LC_ALL="$lang" \
         "${runtime[@]}" \
         DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
         PATH=/usr/bin:/bin ASAN_OPTIONS="$asan" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
-        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$dir/gioco/trevalo" >"$dir/game.log" 2>&1 &
-    pid=$!
+        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$dir/gioco/trevalo" >"$LOG" 2>&1 &
+    PID=$!
 
     open_board || return 1
 
@@ -152,8 +137,8 @@ play_case() {
     has_windows 1 || { fail "a message after a win claim that should be refused"; return 1; }
 
     # "Esci" and Yes: the program ends with code 0.
-    exit_with_yes "$pid" || return 1
-    pid=
+    exit_with_yes "$PID" || return 1
+    PID=
     if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$dir/game.log" >&2; then
         fail "the sanitizer spoke"
         return 1
@@ -176,7 +161,7 @@ play_case() {
 }
 
 for c in "${cases[@]}"; do
-    play_case "$c" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; }
+    play_case "$c" || { [ -n "$PID" ] && kill -KILL "$PID" 2>/dev/null; PID=; }
 done
-echo "$((${#cases[@]} - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+echo "$((${#cases[@]} - FAILURES)) passed, $FAILURES failed"
+[ "$FAILURES" -eq 0 ]

@@ -13,28 +13,10 @@ source "$(dirname "$0")/lib.sh"
 
 exe=$(realpath "$1")
 shots=${2:-}
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR # a real window on the X server, at the game's own scale
-no_session_bus
-[ -n "$shots" ] && mkdir -p "$shots"
-
-log=$(mktemp)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL${size:+ [$size]}: $*" >&2
-    if [ -n "$shots" ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$shots/fallito.png" || true
-    fi
-    echo "--- program output:" >&2
-    cat "$log" >&2
-    exit 1
-}
+begin_run
+unset QT_SCALE_FACTOR # a real window on the X server, at the game's own scale
+[ -n "$shots" ] && mkdir -p "$shots" && FAIL_SHOT=$shots/fallito.png
+log=$LOG
 
 shot() {
     if [ -n "$shots" ]; then import -window root "$shots/lavagna-$size-$1.png"; fi
@@ -70,20 +52,8 @@ every_pixel_painted() {
     done
 }
 
-ends_with_zero() {
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
-    local code=0
-    wait "$pid" || code=$?
-    pid=
-    [ "$code" -eq 0 ] || fail "exit code $code"
-}
 
 # --- the command line
-size=
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$exe" --help) || fail "--help without a display: status $?"
 grep -q -- '--lavagna' <<<"$out" || fail "--help does not name --lavagna: $out"
 echo "--help answers without a display"
@@ -98,13 +68,14 @@ stop_xvfb
 echo "an unknown option: $(grep -- '--lavgna' "$log")"
 
 for size in 1920x1080 1024x768; do
+    FAIL_WHERE=$size
     W=${size%x*}
     H=${size#*x}
     start_xvfb "${size}x24"
 
     # --- the default start: the board where the design puts it; the information box's size
     "$exe" >"$log" 2>&1 &
-    pid=$!
+    PID=$!
     open_board
     click_menu INFORMAZIONI
     wait_for "the information message" has_windows 2
@@ -116,7 +87,8 @@ for size in 1920x1080 1024x768; do
     click_menu ESCI
     wait_for "the exit question" has_windows 2
     xdotool key Return
-    ends_with_zero
+    ends_with_zero "$PID" "after Esci and Yes"
+    PID=
     echo "$size default: the board at the design positions, menu bar $MENU px, box ${box1_w}x$box1_h"
 
     # The largest factor at which the design area (menu bar included) fits: the program's own
@@ -126,7 +98,7 @@ for size in 1920x1080 1024x768; do
 
     # --- the whiteboard mode
     "$exe" --lavagna >"$log" 2>&1 &
-    pid=$!
+    PID=$!
     wait_for "the start screen" has_windows 1
     wait_for "the start screen's background" not_black $((W - 3)) $((H - 3))
     sleep 0.3
@@ -208,7 +180,8 @@ for size in 1920x1080 1024x768; do
     box_geometry
     shot esci
     click $((BOX_X + $(at 104))) $((BOX_Y + $(at 60)))
-    ends_with_zero
+    ends_with_zero "$PID" "after Esci and Yes"
+    PID=
     echo "$size --lavagna: information box $info; Esci, Yes: ended with 0"
     stop_xvfb
 done

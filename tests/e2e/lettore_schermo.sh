@@ -19,21 +19,8 @@ orca_session "$0" "$@"
 exe=$(realpath "$1")
 default_seed=16697
 seed=${TREVALO_E2E_SEED:-$default_seed}
-unset QT_QPA_PLATFORM # a real window on the X server; accessibility is on because Orca is
-game_log=$ORCA_SESSION_DIR/game.log
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_orca
-    stop_xvfb
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- program output:" >&2
-    cat "$game_log" >&2
-    exit 1
-}
+begin_run --bus # a real window on the X server; accessibility is on because Orca is
+at_end() { stop_orca; }
 
 # ---- The board as the keyboard walks it ----
 
@@ -116,8 +103,8 @@ start_orca
 show_spoken
 
 mark_spoken
-"$exe" "$seed" >"$game_log" 2>&1 &
-pid=$!
+"$exe" "$seed" >"$LOG" 2>&1 &
+PID=$!
 expect_spoken '^Trevalo( |\.|$)' "the window's name"
 expect_spoken '^Avvio( |\.|$)' "the start button"
 
@@ -243,15 +230,8 @@ expect_spoken '^Esci\.?$' "the third item"
 press Return
 expect_spoken 'Vuoi uscire dal programma' "the exit question"
 press Return
-for _ in $(seq $((ORCA_WAIT * 10))); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+WAIT_SECONDS=$ORCA_WAIT ends_with_zero "$PID" "after Esci and Yes"
+PID=
 show_spoken
 
 echo "the race: $rolls rolls, $zeros of 0, $minus_to_start minus moves back to the start box;" \

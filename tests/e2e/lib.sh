@@ -140,12 +140,18 @@ menu_height() {
     sleep 0.2
     [ "$(first_white_row)" = "$first" ] && echo "$first"
 }
+# The first white row down that column: on the screen, or in a screenshot file where one is
+# given (the compositor's, on Wayland).
 first_white_row() {
-    local x=$((GEO[PARTENZA_X] + (GEO[PEDINA_ROSSA_X] - GEO[PARTENZA_X]) / 2))
+    local x=$((GEO[PARTENZA_X] + (GEO[PEDINA_ROSSA_X] - GEO[PARTENZA_X]) / 2)) column
+    column=1x${GEO[PARTENZA_H]}+$x+${GEO[PARTENZA_Y]}
     # (read whole: awk stopping early would stop import, and pipefail takes that for a failure)
-    import -window root -crop "1x${GEO[PARTENZA_H]}+$x+${GEO[PARTENZA_Y]}" -depth 8 txt:- \
-        2>/dev/null | awk -F'[,:]' 'toupper($0) ~ /#FFFFFF/ && row == "" { row = $2 }
-                                    END { if (row == "") exit 1; print row }'
+    if [ $# -gt 0 ]; then
+        convert "$1" -crop "$column" +repage -depth 8 txt:- 2>/dev/null
+    else
+        import -window root -crop "$column" -depth 8 txt:- 2>/dev/null
+    fi | awk -F'[,:]' 'toupper($0) ~ /#FFFFFF/ && row == "" { row = $2 }
+                       END { if (row == "") exit 1; print row }'
 }
 board_measured() { MENU=$(menu_height); }
 
@@ -194,40 +200,106 @@ move_from_start() {
 }
 roll_and_move() { roll_dice && move_from_start; }
 
-# "Esci", then Enter for Yes, the question's default answer: the game (GAME_PID, started by this
+# The game (a process started by this shell) ends, and with code 0; fails otherwise. WHEN says
+# after what, in the failure's words.
+#   ends_with_zero PID [WHEN]
+ends_with_zero() {
+    local game=$1 when=${2:+ $2} code=0
+    wait_for "the game to end$when" has_ended "$game" || return 1
+    wait "$game" || code=$?
+    [ "$code" -eq 0 ] || { fail "exit code $code$when"; return 1; }
+}
+
+# "Esci", then Enter for Yes, the question's default answer: the game (PID, started by this
 # shell) must end with code 0.
 exit_with_yes() {
-    local game=$1 code=0
+    local game=$1
     click_menu ESCI
     wait_for "the exit question" has_windows 2 || return 1
     wait_for "the exit question to take the keyboard" box_has_keyboard || return 1
     xdotool key Return
-    wait_for "the game to end after Esci and Yes" has_ended "$game" || return 1
-    wait "$game" || code=$?
-    [ "$code" -eq 0 ] || { fail "exit code $code"; return 1; }
+    ends_with_zero "$game" "after Esci and Yes"
 }
 
-# The start of a run of the real program, for the scripts that want the common one: a real
-# window (no QT_QPA_PLATFORM), no session bus, a folder of the run's own (WORK) holding the
-# program's output (LOG), and an end that stops the game (PID, as the script started it) and the
-# X server and removes WORK. Defines fail: it reports, keeps a screenshot in FAIL_SHOT where that
-# is set, prints the program's output and exits.
+# The accessibility bus on the session bus (the script's own, from dbus-run-session).
+#   start_a11y_bus     starts its launcher (A11Y_PID, which end_run stops) and waits for it
+#   wait_for_a11y_bus  waits until the bus gives its address
+# Where the script started the launcher, the wait is first for the launcher to hold the bus's
+# name: asked before, the session bus would start another launcher. Where it did not, the first
+# request for the address starts it, as on a desktop, as a child of the session bus.
+start_a11y_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    A11Y_PID=$!
+    wait_for_a11y_bus
+}
+wait_for_a11y_bus() { wait_for "the accessibility bus" a11y_bus_up; }
+a11y_bus_up() {
+    if [ -n "${A11Y_PID:-}" ]; then
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+            grep -q 'boolean true' || return 1
+    fi
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        2>/dev/null | grep -q 'unix:'
+}
+
+# The start that every run of the real program shares (the Wine runs' too, through
+# tests/windows/wine_lib.sh):
+#   begin_run [--bus] [--keep-going]
+# - a real window: no QT_QPA_PLATFORM;
+# - no session bus, unless --bus: the script runs on a session bus of its own;
+# - a folder of the run's own (WORK) holding the program's output (LOG);
+# - an end, whatever happens, that stops the game (PID, as the script started it), runs at_end
+#   where the script defines one (its own helpers: a sound server, a screen reader...), stops the
+#   accessibility bus that start_a11y_bus started and the X server, and removes WORK;
+# - fail: it reports (after FAIL_WHERE, the case being run, where that is set), keeps a
+#   screenshot in FAIL_SHOT where that is set, prints the program's output (LOG) and what at_fail
+#   prints where the script defines it (another server's output); then exits, or
+#   with --keep-going, for the scripts that run case after case, counts the failure in FAILURES
+#   and returns 1.
 begin_run() {
+    local bus=0
+    RUN_KEEPS_GOING=0
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --bus) bus=1 ;;
+        --keep-going) RUN_KEEPS_GOING=1 ;;
+        *) echo "begin_run: unknown option $1" >&2 && exit 2 ;;
+        esac
+        shift
+    done
     unset QT_QPA_PLATFORM
-    no_session_bus
+    [ "$bus" -eq 1 ] || no_session_bus
     WORK=$(mktemp -d)
     LOG=$WORK/log
     PID=
+    A11Y_PID=
+    FAILURES=0
+    RUN_ENDS=()
     trap end_run EXIT
-    fail() {
-        echo "FAIL: $*" >&2
-        [ -z "${FAIL_SHOT:-}" ] || import -window root "$FAIL_SHOT" || true
-        cat "$LOG" >&2 2>/dev/null || true
-        exit 1
-    }
+}
+# A helper's own end, run after the script's at_end (the Wine session's: tests/windows).
+on_end() { RUN_ENDS+=("$1"); }
+fail() {
+    echo "FAIL${FAIL_WHERE:+ [$FAIL_WHERE]}: $*" >&2
+    [ -z "${FAIL_SHOT:-}" ] || [ -z "${DISPLAY:-}" ] || import -window root "$FAIL_SHOT" || true
+    if [ -s "${LOG:-}" ]; then
+        echo "--- program output:" >&2
+        cat "$LOG" >&2 || true
+    fi
+    if declare -F at_fail >/dev/null; then at_fail >&2 || true; fi
+    if [ "${RUN_KEEPS_GOING:-0}" -eq 1 ]; then
+        FAILURES=$((FAILURES + 1))
+        return 1
+    fi
+    exit 1
 }
 end_run() {
-    [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
+    [ -n "$PID" ] && kill -KILL "$PID" 2>/dev/null || true
+    if declare -F at_end >/dev/null; then at_end || true; fi
+    local end
+    for end in "${RUN_ENDS[@]}"; do "$end" || true; done
+    [ -n "$A11Y_PID" ] && kill "$A11Y_PID" 2>/dev/null || true
     stop_xvfb
     rm -rf "$WORK"
 }

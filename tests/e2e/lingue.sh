@@ -27,8 +27,7 @@ for lang in it_IT de_DE ar_EG; do
     sleep 0.3
     import -window root "$shots/$lang-esci.png"
     xdotool key Return
-    wait_for "the game to end" has_ended "$PID"
-    wait "$PID" || fail "exit code $? on a $lang desktop"
+    ends_with_zero "$PID" "on a $lang desktop"
     PID=
     if [ "$lang" != it_IT ]; then
         for screen in tavola esci; do

@@ -1,7 +1,7 @@
 # Helpers for hearing the real program through a real screen reader: Debian's Orca, on the
 # test's own X server, session bus and accessibility bus, with a home and settings of its own
-# and no voice. What Orca would say is read from its debug log. Sourced after lib.sh by a
-# script that defines fail(). Needs orca, at-spi2-core, dbus and xdotool.
+# and no voice. What Orca would say is read from its debug log. Sourced after lib.sh, whose
+# waits and fail it uses. Needs orca, at-spi2-core, dbus and xdotool.
 #
 #   orca_session "$0" "$@"      first thing in the script: runs it again on a session bus and
 #                               in a home of its own (returns at once when already there)
@@ -38,23 +38,10 @@ orca_session() {
         dbus-run-session -- bash "$script" "$@"
 }
 
-# The accessibility bus: D-Bus starts its launcher on the first request for its address, as on
-# a desktop, as a child of the session bus.
-wait_for_a11y_bus() {
-    local _
-    for _ in $(seq $((ORCA_WAIT * 10))); do
-        if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress 2>/dev/null | grep -q 'unix:'; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "no accessibility bus"
-}
-
 start_orca() {
     ORCA_LOG=$ORCA_SESSION_DIR/orca-debug.log
-    wait_for_a11y_bus
+    # (D-Bus starts the accessibility bus's launcher on this first request, as on a desktop)
+    WAIT_SECONDS=$ORCA_WAIT wait_for_a11y_bus
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/orca_senza_voce.py" "$ORCA_LOG" \
         "$ORCA_SESSION_DIR/prefs" >"$ORCA_SESSION_DIR/orca.out" 2>&1 &
     ORCA_PID=$!

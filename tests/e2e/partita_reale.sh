@@ -10,30 +10,13 @@ source "$(dirname "$0")/lib.sh"
 exe=$(realpath "$1")
 seed=${TREVALO_E2E_SEED:-1216}
 echo "seed $seed (replay: TREVALO_E2E_SEED=$seed)"
-unset QT_QPA_PLATFORM # a real window on the X server
-no_session_bus
-
-log=$(mktemp)
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -f "$log"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${TREVALO_E2E_SHOT:-}" ]; then import -window root "$TREVALO_E2E_SHOT" || true; fi
-    echo "--- program output:" >&2
-    cat "$log" >&2
-    exit 1
-}
+begin_run # a real window on the X server
+FAIL_SHOT=${TREVALO_E2E_SHOT:-}
 
 start_xvfb
 load_geometry "$exe"
-"$exe" "$seed" >"$log" 2>&1 &
-pid=$!
+"$exe" "$seed" >"$LOG" 2>&1 &
+PID=$!
 
 # The start screen, painted with its background colour; "Avvio" opens a board.
 open_board
@@ -52,6 +35,6 @@ wait_for "the information message to close" has_windows 1
 echo "information shown and closed"
 
 # "Esci", Enter: Yes is the default answer, and the program ends with code 0.
-exit_with_yes "$pid"
-pid=
+exit_with_yes "$PID"
+PID=
 echo "1 passed, 0 failed"

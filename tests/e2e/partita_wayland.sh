@@ -22,35 +22,22 @@ echo "seed $seed (replay: TREVALO_E2E_SEED=$seed)"
 command -v weston >/dev/null || { echo "FAIL: no weston (scripts/install-deps.sh)" >&2; exit 1; }
 
 shots=${TREVALO_E2E_SHOTS:-}
-work=$(mktemp -d)
-log=$work/game.log
-pid=
-launcher=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$launcher" ] && kill "$launcher" 2>/dev/null || true
+begin_run --bus
+work=$WORK
+at_end() {
     stop_weston
     if [ -n "$shots" ]; then mkdir -p "$shots" && cp "$work"/*.png "$shots"/ 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- program output:" >&2
-    cat "$log" >&2
-    exit 1
 }
 drive() { /usr/bin/python3 "$here/guida_accessibile.py" "$@" || fail "driving: $*"; }
 
 start_weston 1024x768
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
+start_a11y_bus
 
 # Natively on Wayland, in the C locale (the answers read "Yes" and "No"), with the
 # accessibility bridge on although no screen reader runs.
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0 LC_ALL=C.UTF-8 \
-    "$exe" "$seed" >"$log" 2>&1 &
-pid=$!
+    "$exe" "$seed" >"$LOG" 2>&1 &
+PID=$!
 
 # The start screen covers the whole screen, the compositor's panel too: its background colour
 # in the four corners and far from any control.
@@ -68,15 +55,10 @@ echo "start screen: background #$(shot_pixel "$work/1-avvio.png" "${GEO[SFONDO_X
 drive press Avvio
 MENU=
 board_up() {
-    local y
     MENU=
-    local x=$((GEO[PARTENZA_X] + (GEO[PEDINA_ROSSA_X] - GEO[PARTENZA_X]) / 2))
     [ "$(shot_pixel "$1" "${GEO[BARRA_X]}" "${GEO[BARRA_Y]}")" = EFEFEF ] || return 1
-    for y in $(seq "${GEO[PARTENZA_Y]}" $((GEO[PARTENZA_Y] + GEO[PARTENZA_H]))); do
-        if [ "$(shot_pixel "$1" "$x" "$y")" = FFFFFF ]; then MENU=$((y - GEO[PARTENZA_Y])); break; fi
-    done
-    [ -n "$MENU" ] &&
-        [ "$(shot_pixel "$1" "${GEO[CASELLA_1_FACCIA_X]}" $((GEO[CASELLA_1_FACCIA_Y] + MENU)))" = E0E0E0 ]
+    MENU=$(first_white_row "$1") || return 1
+    [ "$(shot_pixel "$1" "${GEO[CASELLA_1_FACCIA_X]}" $((GEO[CASELLA_1_FACCIA_Y] + MENU)))" = E0E0E0 ]
 }
 wait_for_shot "the board" "$work/2-tavola.png" board_up
 echo "board: menu bar $MENU px"
@@ -114,11 +96,6 @@ drive press Esci
 wait_for_shot "the exit question centred over the board" "$work/5-esci.png" centred_box
 echo "exit question: $BOX"
 drive press Sì # the game's Italian, whatever the desktop's language
-end=$((SECONDS + ${TREVALO_E2E_DEADLINE:-60}))
-while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $end ]; do sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running after Esci and Yes"
-code=0
-wait "$pid" || code=$?
-pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+WAIT_SECONDS=${TREVALO_E2E_DEADLINE:-60} ends_with_zero "$PID" "after Esci and Yes"
+PID=
 echo "1 passed, 0 failed"

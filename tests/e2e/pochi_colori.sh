@@ -8,30 +8,12 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 exe=$(realpath "$1")
-unset QT_QPA_PLATFORM
-no_session_bus
-work=$(mktemp -d)
+begin_run --keep-going
+work=$WORK
 export XDG_RUNTIME_DIR=$work # Qt's own word about a missing one would muddle the error output
 chmod 700 "$work"
 
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
 skipped=0
-current=
-fail() {
-    echo "FAIL [$current]: $*" >&2
-    echo "--- program output:" >&2
-    cat "$work/game.log" >&2 || true
-    failures=$((failures + 1))
-    return 1
-}
 
 # Whether this Xvfb can make a screen of that kind at all (Debian's refuses 1 bit a pixel).
 xvfb_can_make() {
@@ -51,7 +33,7 @@ xvfb_can_make() {
     return "$made"
 }
 
-ended() { ! kill -0 "$pid" 2>/dev/null; }
+ended() { ! kill -0 "$PID" 2>/dev/null; }
 started() { ended || { has_windows 1 && not_black 900 700; }; }
 
 # One screen: SCREEN WANT, WANT being "runs" (the game must run there) or "either".
@@ -63,8 +45,8 @@ try_screen() {
         return 0
     fi
     start_xvfb "$screen"
-    "$exe" 7 >"$work/game.log" 2>&1 &
-    pid=$!
+    "$exe" 7 >"$LOG" 2>&1 &
+    PID=$!
     # Twenty seconds for the start screen or the end: a sanitizer build on a busy machine.
     for _ in $(seq 200); do
         started && break
@@ -72,31 +54,31 @@ try_screen() {
     done
     if ended; then
         set +e
-        wait "$pid"
+        wait "$PID"
         code=$?
         set -e
-        pid=
+        PID=
         [ "$want" = either ] || { fail "ended with status $code where it should run"; return 1; }
         [ "$code" -eq 1 ] || { fail "ended with status $code, not 1"; return 1; }
-        lines=$(wc -l <"$work/game.log")
+        lines=$(wc -l <"$LOG")
         [ "$lines" -eq 1 ] || { fail "$lines lines on the error output, not one"; return 1; }
-        echo "$screen: ends with status 1: $(cat "$work/game.log")"
+        echo "$screen: ends with status 1: $(cat "$LOG")"
     else
         started || { fail "neither a painted start screen nor an end"; return 1; }
         open_board || return 1
         echo "$screen: runs, and Avvio opens a board (menu bar $MENU px)"
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        pid=
+        kill "$PID"
+        wait "$PID" 2>/dev/null || true
+        PID=
     fi
     stop_xvfb
 }
 
 for row in "1024x768x16 runs" "1024x768x8 either" "1024x768x1 either"; do
     read -r screen want <<<"$row"
-    current=$screen
-    try_screen "$screen" "$want" || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; pid=; stop_xvfb; }
+    FAIL_WHERE=$screen
+    try_screen "$screen" "$want" || { [ -n "$PID" ] && kill -KILL "$PID" 2>/dev/null; PID=; stop_xvfb; }
 done
 
-echo "$((3 - failures - skipped)) passed, $failures failed, $skipped skipped"
-[ "$failures" -eq 0 ]
+echo "$((3 - FAILURES - skipped)) passed, $FAILURES failed, $skipped skipped"
+[ "$FAILURES" -eq 0 ]

@@ -7,8 +7,9 @@
 set -euo pipefail
 
 programs=("$(realpath "$1")" "$(realpath "$2")")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+begin_run
+work=$WORK
 cd "$work"
 ulimit -c unlimited 2>/dev/null || true # where an abort would leave a core, it would be seen
 

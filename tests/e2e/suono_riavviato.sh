@@ -14,29 +14,20 @@ if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
     echo "0 passed, 0 failed, 1 skipped"
     exit 0
 fi
-unset QT_QPA_PLATFORM PULSE_SERVER
-no_session_bus
-work=$(mktemp -d)
+begin_run
+unset PULSE_SERVER
+work=$WORK
 export XDG_RUNTIME_DIR=$work/run HOME=$work/home # the servers' socket, and the game's
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 
-pid= pulse= watcher=
-cleanup() {
-    [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+pulse= watcher=
+at_end() {
     [ -n "$watcher" ] && kill "$watcher" 2>/dev/null || true
     [ -n "$pulse" ] && kill -KILL "$pulse" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
 }
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- program output:" >&2
-    cat "$work/game.log" >&2 || true
-    echo "--- sound server:" >&2
-    cat "$work/pulse.log" >&2 || true
-    exit 1
+at_fail() {
+    echo "--- sound server:"
+    cat "$work/pulse.log" || true
 }
 
 # Waits up to 30 s for a condition: a sanitizer build on a busy machine loads its sound library
@@ -78,8 +69,8 @@ has_sounds() { [ "$(sounds "$1")" -eq "$2" ]; }
 
 start_xvfb
 start_pulse
-"$exe" 1216 >"$work/game.log" 2>&1 &
-pid=$!
+"$exe" 1216 >"$LOG" 2>&1 &
+PID=$!
 open_board
 
 # The first roll: its sound plays on the first server, which dies while it plays.
@@ -99,6 +90,6 @@ wait_long "the next roll's sound on the new server" has_sounds 2 1
 echo "next roll heard on the new server"
 
 # "Esci", Enter: the game ends with code 0.
-exit_with_yes "$pid"
-pid=
+exit_with_yes "$PID"
+PID=
 echo "1 passed, 0 failed"

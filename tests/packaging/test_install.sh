@@ -15,18 +15,13 @@ trace=$work/strace.log
 rm -rf "$work"
 mkdir -p "$work"
 
-show_logs() {
-    [ -f "$work/game.log" ] || return 0
-    echo "--- game output" >&2
-    tail -n 40 "$work/game.log" >&2 || true
-    echo "--- sound files looked for" >&2
-    grep -E 'suoni|\.wav' "$trace" >&2 || true
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    show_logs
-    exit 1
+source "$2/tests/e2e/lib.sh"
+begin_run
+LOG=$work/game.log
+at_fail() {
+    [ -f "$trace" ] || return 0
+    echo "--- sound files looked for"
+    grep -E 'suoni|\.wav' "$trace" || true
 }
 
 cmake --install "$build" --prefix "$stage/usr" >"$work/install.log"
@@ -46,9 +41,8 @@ entry=$stage/usr/share/applications/org.example.trevalo.desktop
 [ "$(sed -n 's/^Exec=//p' "$entry")" = "$launcher"$'\n'"$launcher --lavagna" ] ||
     fail "the entry's commands are not $launcher: $(grep '^Exec=' "$entry" | tr '\n' ' ')"
 
-source "$2/tests/e2e/lib.sh"
 tracer_pid=
-cleanup() {
+at_end() {
     local game
     if [ -n "$tracer_pid" ]; then
         # strace only detaches when it is stopped: end the game itself first. gio has started
@@ -59,16 +53,13 @@ cleanup() {
         kill "$tracer_pid" 2>/dev/null || true
         wait "$tracer_pid" 2>/dev/null || true
     fi
-    stop_xvfb
 }
-trap cleanup EXIT
 
 start_xvfb
 load_geometry "$build"
 unset WAYLAND_DISPLAY
-# No session bus: without one, a libdbus with dbus-launch installed would start a bus of its
-# own for the game, which outlives it and keeps strace waiting.
-no_session_bus
+# (No session bus, from begin_run: without one, a libdbus with dbus-launch installed would start
+# a bus of its own for the game, which outlives it and keeps strace waiting.)
 export QT_QPA_PLATFORM=xcb
 # A private runtime folder, as a desktop session gives every program: without one the game asks
 # no sound server, and every sound is the default one.
@@ -77,7 +68,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # The PATH of a session that lacks the games folder: the entry must start the game all the same.
 strace -f -qq -e trace=openat,open,stat,statx,access,newfstatat,lstat -e signal=none \
-    -o "$trace" env PATH=/usr/bin:/bin gio launch "$entry" >"$work/game.log" 2>&1 &
+    -o "$trace" env PATH=/usr/bin:/bin gio launch "$entry" >"$LOG" 2>&1 &
 tracer_pid=$!
 
 wanted=$stage/usr/lib/trevalo/suoni/dado.wav

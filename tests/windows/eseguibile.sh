@@ -4,10 +4,10 @@
 # version, maker and name in its properties, and its manifest.
 #   tests/windows/eseguibile.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/../e2e/lib.sh"
 exe=$(realpath "$1")/Trevalo/trevalo.exe
 version=$(basename "$(ls "$(dirname "$exe")"/../trevalo-*-windows-x64.zip)" |
     sed 's/^trevalo-\(.*\)-windows-x64.zip$/\1/')
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a program of the desktop"

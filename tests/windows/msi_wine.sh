@@ -73,7 +73,7 @@ echo "installed programs: Trevalo $version by Morvantelli, with its icon"
 # The game from its Start-menu entry, as a pupil starts it.
 start_entry() { wine start /wait "$(c_path "$menu/$1")"; }
 start_entry Trevalo.lnk >"$LOG" 2>&1 &
-GAME=$!
+PID=$!
 start_screen_then_board msi
 roll_and_see
 move_from_start
@@ -83,7 +83,7 @@ echo "played from the Start menu, ended with 0"
 # The whiteboard entry: the start screen enlarged, so that "Avvio" covers the point half as far
 # again from the corner as its own middle (at 100 % that point is the background).
 start_entry 'Trevalo (lavagna).lnk' >"$LOG" 2>&1 &
-GAME=$!
+PID=$!
 wait_for "the enlarged start screen" has_windows 1
 wait_for "its background" not_black "${GEO[SFONDO_X]}" "${GEO[SFONDO_Y]}"
 sleep 0.3
@@ -94,8 +94,8 @@ enlarged() {
 wait_for "Avvio enlarged" enlarged
 shot msi-lavagna
 stop_wine
-wait "$GAME" 2>/dev/null || true
-GAME=
+wait "$PID" 2>/dev/null || true
+PID=
 echo "whiteboard entry: the start screen enlarged"
 start_wine
 

@@ -32,7 +32,7 @@ heard() { [ "$(streams)" -ge 1 ]; }
 cp -r "$BUILD/Trevalo" "$WORK/"
 cp "$BUILD/trevalo_seminato.exe" "$WORK/Trevalo/"
 wine "$WORK/Trevalo/trevalo_seminato.exe" "$seed" >"$LOG" 2>&1 &
-GAME=$!
+PID=$!
 start_screen_then_board partita
 echo "start screen, board up, menu bar $MENU px"
 [ "$(streams)" -eq 0 ] || fail "a sound before the first roll"

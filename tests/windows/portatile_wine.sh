@@ -32,7 +32,7 @@ else
     chmod -R a-w "$WORK/chiavetta"
     wine "$game" >"$LOG" 2>&1 &
 fi
-GAME=$!
+PID=$!
 echo "started $game"
 
 start_screen_then_board portatile

@@ -4,8 +4,9 @@
 #   tests/windows/riga_di_comando_wine.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
+begin_run
 unset DISPLAY WAYLAND_DISPLAY
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 code=0
 usage=$("$build/under_wine" "$build/trevalo.exe" --help 2>&1 | tr -d '\r') || code=$?

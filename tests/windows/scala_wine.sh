@@ -19,7 +19,7 @@ stop_wine # read when the next session starts
 start_wine
 cp -r "$BUILD/Trevalo" "$WORK/"
 wine "$WORK/Trevalo/trevalo.exe" >"$LOG" 2>&1 &
-GAME=$!
+PID=$!
 
 # Everything at 1.5 times its place: "Avvio" from the start screen's geometry.
 x=$((GEO[AVVIO_X] * 3 / 2)) y=$((GEO[AVVIO_Y] * 3 / 2))
@@ -45,6 +45,7 @@ click $((GEO[MENU_ESCI_CX] * 3 / 2)) 10
 wait_for "the exit question" has_windows 2
 wait_for "the exit question to take the keyboard" box_has_keyboard
 xdotool key Return
-ended_with_0
+ends_with_zero "$PID" "after Esci and Yes"
+PID=
 echo "board at 150 %, ended with 0"
 echo "1 passed, 0 failed"

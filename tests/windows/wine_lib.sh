@@ -3,38 +3,24 @@
 #   BUILD: the Windows build folder (its under_wine, its programs, its Wine prefix)
 #   SHOTS: where the screenshots of the run are kept, to be looked at
 #   WORK:  a folder of the run's own, removed at its end; LOG: the game's output there
-#   GAME:  the game's process while it runs
+#   PID:   the game's process while it runs
 
 # The start of every run: the folders above, an Italian Windows (whose Qt buttons say "Sì"), a
 # real window on a private X server, a Wine session of its own, and where things are on the
-# game's screens. Whatever happens, the run's end stops the game, Wine and the X server (and
-# runs at_end, which a script may define) and removes WORK.
+# game's screens; the rest is the start that every run shares (begin_run, tests/e2e/lib.sh).
+# Whatever happens, the run's end stops the game (PID), runs at_end where the script defines
+# one, stops Wine and the X server and removes WORK; fail keeps a screenshot of the screen.
 begin_wine_run() {
     BUILD=$(realpath "$1")
     SHOTS=$BUILD/schermate-wine
-    WORK=$(mktemp -d)
-    LOG=$WORK/log
-    GAME=
-    unset QT_QPA_PLATFORM
+    mkdir -p "$SHOTS"
+    begin_run
+    on_end stop_wine
+    FAIL_SHOT=$SHOTS/failure.png
     export LANG=it_IT.UTF-8
-    trap end_wine_run EXIT
     start_xvfb
     start_wine
     load_windows_geometry
-}
-end_wine_run() {
-    [ -n "$GAME" ] && kill "$GAME" 2>/dev/null || true
-    if declare -F at_end >/dev/null; then at_end || true; fi
-    stop_wine
-    stop_xvfb
-    rm -rf "$WORK"
-}
-fail() {
-    echo "FAIL: $*" >&2
-    shot failure || true
-    echo "--- program output:" >&2
-    cat "$LOG" >&2 2>/dev/null || true
-    exit 1
 }
 
 # A Wine session of the run's own: the build's prefix, its server started afresh on this
@@ -106,15 +92,6 @@ square_taken() {
     [ "$c" = FF0000 ] || [ "$c" = 00C000 ]
 }
 
-# The game's end: it must end with status 0 (the game, GAME, started by this shell).
-ended_with_0() {
-    local code=0
-    wait_for "the game to end" has_ended "$GAME"
-    wait "$GAME" || code=$?
-    GAME=
-    [ "$code" -eq 0 ] || fail "exit code $code"
-}
-
 # "Esci", the question kept in a picture, Enter for Yes: the game ends with status 0.
 exit_with_yes_shot() {
     local name=$1
@@ -123,7 +100,8 @@ exit_with_yes_shot() {
     wait_for "the exit question to take the keyboard" box_has_keyboard
     shot "$name-esci"
     xdotool key Return
-    ended_with_0
+    ends_with_zero "$PID" "after Esci and Yes"
+    PID=
 }
 
 # What the Wine prefix holds, to tell what a run wrote: its registry with the times Wine stamps
