@@ -10,11 +10,8 @@ soak=$1
 game=$2
 seed=${TREVALO_SOAK_SEED:-20261216}
 seconds=${TREVALO_SOAK_SECONDS:-60}
-unset QT_QPA_PLATFORM
-no_session_bus
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+begin_run
+export XDG_RUNTIME_DIR=$WORK
 start_xvfb
 
 # AddressSanitizer keeps freed memory aside on purpose (its quarantine, up to 256 MiB): in that
@@ -24,17 +21,16 @@ if grep -q libasan <<<"$(ldd "$game")"; then
     export TREVALO_SOAK_MEMORY_REPORT_ONLY=1
 fi
 echo "soak: seed $seed, $seconds s (replay: TREVALO_SOAK_SEED=$seed TREVALO_SOAK_SECONDS=$seconds)"
-log=$XDG_RUNTIME_DIR/game.log
 set +e
-"$soak" "$game" "$seed" "$seconds" "$log"
+"$soak" "$game" "$seed" "$seconds" "$LOG"
 code=$?
 set -e
-if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$log"; then
+if grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$LOG"; then
     echo "soak: FAIL: the sanitizer spoke (seed $seed)" >&2
     code=1
 fi
 if [ "$code" -ne 0 ]; then
     echo "--- the game's output:" >&2
-    tail -n 60 "$log" >&2
+    tail -n 60 "$LOG" >&2
 fi
 exit "$code"
