@@ -245,13 +245,15 @@ a11y_bus_up() {
 
 # The start that every run of the real program shares (the Wine runs' too, through
 # tests/windows/wine_lib.sh):
-#   begin_run [--bus] [--keep-going]
+#   begin_run [--bus] [--keep-going] [--shots DIR]
 # - a real window: no QT_QPA_PLATFORM;
 # - no session bus, unless --bus: the script runs on a session bus of its own;
 # - a folder of the run's own (WORK) holding the program's output (LOG);
 # - an end, whatever happens, that stops the game (PID, as the script started it), runs at_end
 #   where the script defines one (its own helpers: a sound server, a screen reader...), stops the
 #   accessibility bus that start_a11y_bus started and the X server, and removes WORK;
+# - with --shots, a folder for the run's screenshots (SHOTS), made where it is not there, and
+#   FAIL_SHOT in it;
 # - fail: it reports (after FAIL_WHERE, the case being run, where that is set), keeps a
 #   screenshot in FAIL_SHOT where that is set, prints the program's output (LOG) and what at_fail
 #   prints where the script defines it (another server's output); then exits, or
@@ -264,6 +266,12 @@ begin_run() {
         case $1 in
         --bus) bus=1 ;;
         --keep-going) RUN_KEEPS_GOING=1 ;;
+        --shots)
+            SHOTS=$2
+            shift
+            mkdir -p "$SHOTS"
+            FAIL_SHOT=$SHOTS/failure.png
+            ;;
         *) echo "begin_run: unknown option $1" >&2 && exit 2 ;;
         esac
         shift

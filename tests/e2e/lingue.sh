@@ -8,10 +8,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 exe=$(realpath "$1")
-shots=$2
-mkdir -p "$shots"
-begin_run
-FAIL_SHOT=$shots/failure.png
+begin_run --shots "$2"
+shots=$SHOTS
 
 start_xvfb
 load_geometry "$exe"

@@ -10,10 +10,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 exe=$(realpath "$1")
-shots=$2
-mkdir -p "$shots"
-begin_run
-FAIL_SHOT=$shots/failure.png
+begin_run --shots "$2"
+shots=$SHOTS
 
 burst() {
     xdotool mousemove "${GEO[MENU_NUOVO_CX]}" $((MENU / 2)) click --repeat 1000 --delay 0 1
