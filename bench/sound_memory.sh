@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The memory a sound file costs the game: a waveform file as large as the game reads at all
 # (16 MiB, a tone of six minutes), rolled three times through the system's sound player, on a
-# private sound server (tests/audio/con_pulse.sh) where PulseAudio is there. Prints the rise of
+# private sound server (tests/audio/with_pulse.sh) where PulseAudio is there. Prints the rise of
 # the resident memory at its peak and at the end, when the last sound still plays.
 #   bench/sound_memory.sh path/to/memoria_suono
 set -euo pipefail
@@ -22,7 +22,7 @@ with open(sys.argv[1], "wb") as f:
     f.write((tone * (samples // len(tone) + 1))[:samples])
 PY
 
-line=$(bash "$here/tests/audio/con_pulse.sh" "$measure" "$work/grande.wav" 3 "$here/suoni/dado.wav")
+line=$(bash "$here/tests/audio/with_pulse.sh" "$measure" "$work/grande.wav" 3 "$here/suoni/dado.wav")
 awk -v line="$line" 'BEGIN {
     split(line, field, /[ =]/) # peak_kib N held_kib N file_kib N
     printf "%-46s %10s %10s %10s\n", "a sound file of 16 MiB, rolled 3 times", "file", "peak", "held"
