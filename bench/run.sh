@@ -14,7 +14,7 @@ bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)" \
     --target trevalo trevalo_geometria trevalo_probe trevalo_minimal trevalo_steadiness \
-    memoria_suono >/dev/null
+    sound_memory >/dev/null
 
 # A private X server on a free display; -br: the bare screen is black, which the probe tells
 # from a window that has painted.
@@ -50,7 +50,7 @@ echo
 echo
 "$build/bench/trevalo_steadiness" 1000 2>/dev/null
 echo
-bash bench/sound_memory.sh "$build/tests/memoria_suono"
+bash bench/sound_memory.sh "$build/tests/sound_memory"
 
 # The Windows game under Wine (TREVALO_BENCH_WINDOWS=0 leaves it out): built as
 # scripts/build-windows.sh builds it, on the same X display.

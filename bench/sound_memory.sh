@@ -3,7 +3,7 @@
 # (16 MiB, a tone of six minutes), rolled three times through the system's sound player, on a
 # private sound server (tests/audio/with_pulse.sh) where PulseAudio is there. Prints the rise of
 # the resident memory at its peak and at the end, when the last sound still plays.
-#   bench/sound_memory.sh path/to/memoria_suono
+#   bench/sound_memory.sh path/to/sound_memory
 set -euo pipefail
 measure=$(realpath "$1")
 here=$(dirname "$0")/..

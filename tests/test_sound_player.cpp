@@ -148,7 +148,7 @@ void TestSoundPlayer::unSuonoGrandeCostaLaSuaMisura() {
     // A sound file as large as is read at all, rolled three times: the game's memory rises by
     // about the file's size, not by two or three times it. The file is read once, into a buffer
     // of its size; its samples are played from there, never copied; and the sound before is let
-    // go before the next is read. Measured in a process of its own (audio/memoria_suono.cpp),
+    // go before the next is read. Measured in a process of its own (audio/sound_memory.cpp),
     // as the rise of its resident memory at the peak, a figure that does not hang on how fast
     // the machine is: it must stay below one and a half times the file's size (a copy of the
     // samples, or the sound before still held, makes it two or three times).

@@ -4,7 +4,7 @@
 // much of it stays once they are done. The player is warmed up first with a small sound, so
 // that the sound system's own start is not counted.
 //
-//   memoria_suono <file.wav> [plays] [small.wav]
+//   sound_memory <file.wav> [plays] [small.wav]
 //
 // Prints one line: "peak_kib=<rise at the peak> held_kib=<rise at the end> file_kib=<size>".
 // Runs with the sound server it finds, or with none.
@@ -51,7 +51,7 @@ void settle(int ms) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: memoria_suono <file.wav> [plays] [small.wav]\n");
+        std::fprintf(stderr, "usage: sound_memory <file.wav> [plays] [small.wav]\n");
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     const long peak = statusKiB("VmHWM");
     const long after = statusKiB("VmRSS");
     if (before < 0 || peak < 0 || after < 0) {
-        std::fprintf(stderr, "memoria_suono: no /proc/self/status\n");
+        std::fprintf(stderr, "sound_memory: no /proc/self/status\n");
         return 1;
     }
     std::printf("peak_kib=%ld held_kib=%ld file_kib=%lld\n", peak - before, after - before,
