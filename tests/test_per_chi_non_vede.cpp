@@ -3,6 +3,7 @@
 // reads them.
 
 #include "banco_prova.h"
+#include "comparse.h"
 #include "platform/widgets/graphical_button.h"
 #include "platform/widgets/screen_stack.h"
 #include "platform/widgets/spoken_notice.h"
@@ -32,16 +33,6 @@ struct Guscio {
     SchermoTavola* tavola() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return qobject_cast<SchermoTavola*>(finestra.currentWidget());
-    }
-};
-
-// How many times a widget has appeared: a notification is read each time it does.
-class Comparse final : public QObject {
-public:
-    int volte = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        volte += e->type() == QEvent::Show;
-        return false;
     }
 };
 

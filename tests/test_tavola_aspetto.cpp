@@ -2,6 +2,7 @@
 // and the background of every palette row, the pictures, and the names, descriptions and
 // notices for a screen reader, with the focus mark.
 
+#include "comparse.h"
 #include "tavola_di_prova.h"
 
 using namespace prova;
@@ -207,16 +208,6 @@ void TestTavolaAspetto::nomiPerChiNonVede() {
 }
 
 namespace {
-
-// How many times a widget has appeared.
-class Comparse final : public QObject {
-public:
-    int volte = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        volte += e->type() == QEvent::Show;
-        return false;
-    }
-};
 
 // The notice as a screen reader reads it: "name|description".
 QString avvisoLetto(QWidget* avviso) {
