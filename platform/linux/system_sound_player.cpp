@@ -3,27 +3,13 @@
 
 #include "platform/audio/system_sound_player.h"
 
+#include "platform/core/default_sound_player.h"
 #include "platform/core/runtime_folder.h"
 #include "platform/linux/pulse_sound_player.h"
 
 #include <QtGlobal>
 
 namespace platform {
-namespace {
-
-// Every sound is the default one.
-class DefaultSoundPlayer final : public SoundPlayer {
-public:
-    explicit DefaultSoundPlayer(std::function<void()> defaultSound)
-        : defaultSound_(std::move(defaultSound)) {}
-    void play(const QString&) override { defaultSound_(); }
-
-private:
-    std::function<void()> defaultSound_;
-};
-
-} // namespace
-
 // The sound server of a session keeps its socket in the session's runtime folder. Where there is
 // no private one, libpulse, looking for the server, would make a folder of its own: one in the
 // temporary folder with a link to it in the user's configuration (~/.config/pulse), or one

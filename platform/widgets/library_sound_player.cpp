@@ -1,20 +1,13 @@
 #include "platform/widgets/library_sound_player.h"
 
+#include "platform/core/default_sound_player.h"
+
 #include <QApplication>
 #include <QLibrary>
 #include <QTimer>
 
 namespace platform {
 namespace {
-
-class DefaultSoundOnly final : public SoundPlayer {
-public:
-    explicit DefaultSoundOnly(std::function<void()> sound) : sound_(std::move(sound)) {}
-    void play(const QString&) override { sound_(); }
-
-private:
-    std::function<void()> sound_;
-};
 
 // The library starts loading a little after the first request, once the click that asked for
 // the sound is surely on the screen: the first sound comes a few hundredths of a second late,
@@ -62,7 +55,8 @@ void LibrarySoundPlayer::load() {
 
 void LibrarySoundPlayer::bind(CreateSoundPlayer create) {
     SoundPlayer* player = create ? create() : nullptr;
-    bound_.reset(player ? player : new DefaultSoundOnly(defaultSound_)); // the library stays loaded
+    bound_.reset(player ? player
+                        : new DefaultSoundPlayer(defaultSound_)); // the library stays loaded
     bound_->play(pending_);
     pending_.clear();
 }
